@@ -1,11 +1,68 @@
 #pragma once
 
+#include "app/forms.h"
+#include "assets/clipart.h"
 #include "ui/form.h"
+#include "ui/label.h"
+#include "ui/menu.h"
 
-// The main menu, the hub that reaches every activity.
+// The main menu: artwork with a transparent hotspot over each activity's symbol, a hint label that
+// names the activity under the pointer, and a menu bar that offers three of them again.
 class Form4 : public ui::Form {
     Q_OBJECT
 
 public:
     Form4();
+
+private:
+    friend class MainMenuTest;
+
+    void Label1_MouseMove();
+    void Label2_MouseMove();
+    void Label3_MouseMove();
+    void Label4_MouseMove();
+    void Label6_MouseMove();
+    void Label7_MouseMove();
+    void Label8_MouseMove();
+    void Form_MouseMove();
+    void Label1_Click();
+    void Label2_Click();
+    void Label3_Click();
+    void Label4_Click();
+    void Label6_Click();
+    void Label7_Click();
+    void Label8_Click();
+    void f_mun_Click();
+    void f1_mun_Click();
+    void f2_mun_Click();
+    void open(app::FormId target);
+
+    static ui::LabelProps hotspot(const QString& hint, const ui::Pointer* pointer)
+    {
+        return {.transparent = true, .pointer = pointer, .accessibleName = hint};
+    }
+
+    static inline const QString arabicWords = "كوِّن كلمات عربي";
+    static inline const QString englishWords = "كوِّن كلمات English";
+    static inline const QString calculator = "Jumvar";
+    static inline const QString farewell = "صاحبتكم السلامة ";
+    static inline const QString contactUs = "اتصل بنا ";
+    static inline const QString picturesAndWords = "صور وكلمات ";
+
+    ui::Menu view_com{*this, {.caption = "عرض"}};
+    ui::Menu f_mun{view_com, {.caption = "كون كلمات عربي"}};
+    ui::Menu f1_mun{view_com, {.caption = " E كون كلمات "}};
+    ui::Menu f2_mun{view_com, {.caption = "صور وكلمات"}};
+
+    // Controls, front to back: name, {left, top, width, height} in twips, what differs from the default.
+    ui::Label Label8{*this, {3720, 1680, 855, 735}, hotspot(picturesAndWords, &clipart::handWithPen)};
+    ui::Label Label7{*this, {4680, 3240, 855, 735}, hotspot(contactUs, &clipart::handWithPen)};
+    ui::Label Label6{*this, {6480, 4680, 1215, 495}, hotspot(farewell, nullptr)};
+    ui::Label Label5{*this,
+                     {1680, 3360, 4095, 735},
+                     {.fore = 0x0000FFFF, .transparent = true, .font = {ui::Face::Tahoma, 20.25}}};
+    ui::Label Label4{*this, {4680, 240, 735, 975}, hotspot(calculator, &clipart::penDrawingCurve)};
+    ui::Label Label3{*this, {2400, 1200, 735, 1095}, hotspot(arabicWords, &clipart::pencilDrawingLoop)};
+    ui::Label Label2{*this, {5880, 1560, 615, 975}, hotspot(englishWords, &clipart::purpleCrayon)};
+    ui::Label Label1{*this, {5880, 360, 1455, 735}, hotspot(arabicWords, &clipart::handWithPen)};
 };
