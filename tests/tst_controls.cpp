@@ -2,7 +2,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/input.h"
 #include "ui/collation.h"
-#include "ui/tiledrag.h"
+#include "ui/play/play.h"
 #include "ui/zoom.h"
 
 #include <QAccessible>
@@ -102,7 +102,7 @@ private slots:
         QTest::mouseClick(&form->Tile7, Qt::LeftButton);
         input::dragTo(form->Tile7, onClient(form->Tile7, {3, 3}));
         QCOMPARE(form->clicks, 0);
-        QVERIFY(!form->tileDrag().active());
+        QVERIFY(!form->play().dragging());
     }
 
     void anOutlineOfTheTileFollowsThePointer()
@@ -111,15 +111,13 @@ private slots:
         const QPoint start = onClient(form->Tile7, {12, 12});
         QTest::mousePress(&client, Qt::LeftButton, {}, start);
         QTest::mouseMove(&client, start + QPoint(100, 60));
-        const QList<QWidget*> outlines = client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        const auto outline = std::find_if(outlines.begin(), outlines.end(), [](QWidget* w) {
-            return w->isVisible() && w->testAttribute(Qt::WA_TransparentForMouseEvents);
-        });
-        QVERIFY(outline != outlines.end());
-        QCOMPARE((*outline)->geometry(), QRect(form->Tile7.pos() + QPoint(100, 60), form->Tile7.size()));
+        QWidget* outline = client.findChild<QWidget*>("tileOutline");
+        QVERIFY(outline && outline->isVisible());
+        QVERIFY(outline->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(outline->geometry(), QRect(form->Tile7.pos() + QPoint(100, 60), form->Tile7.size()));
         QCOMPARE(form->Tile7.geometry(), QRect(20, 10, 25, 25));
         QTest::mouseRelease(&client, Qt::LeftButton, {}, start + QPoint(100, 60));
-        QVERIFY(!(*outline)->isVisible());
+        QVERIFY(!outline->isVisible());
     }
 
     void lockedBoxesRefuseTypingDeletingAndPastingButTakeDrops()

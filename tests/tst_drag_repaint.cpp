@@ -45,11 +45,8 @@ class DragRepaintTest : public QObject {
 
     static QWidget* outline(QWidget& client)
     {
-        for (QWidget* child : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child->testAttribute(Qt::WA_TransparentForMouseEvents) && child->isVisible())
-                return child;
-        }
-        return nullptr;
+        auto* outline = client.findChild<QWidget*>("tileOutline", Qt::FindDirectChildrenOnly);
+        return outline && outline->isVisible() ? outline : nullptr;
     }
 
 private slots:

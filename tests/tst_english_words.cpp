@@ -315,12 +315,17 @@ void TestEnglishWords::dropsElsewhereChangeNothing()
     QFETCH(QString, target);
     Form3& f = form();
     const auto centre = [&](QWidget& widget) { return widget.geometry().center(); };
-    const std::map<QString, QPoint> places{
-        {"the tile itself", centre(f.Label15)}, {"another tile", centre(f.Label19)},
-        {"result box", centre(f.Text3)},        {"word list", centre(f.List1)},
-        {"check button", centre(f.Command1)},   {"back button", centre(f.Command2)},
-        {"hint label", centre(f.Label11)},      {"visible picture", centre(f.Image14)},
-        {"hidden box", centre(f.Text5)},        {"free area", QPoint(10, 10)}};
+    const std::map<QString, QPoint> places{// Further from the press than a tap goes.
+                                           {"the tile itself", f.Label15.geometry().topLeft() + QPoint(2, 2)},
+                                           {"another tile", centre(f.Label19)},
+                                           {"result box", centre(f.Text3)},
+                                           {"word list", centre(f.List1)},
+                                           {"check button", centre(f.Command1)},
+                                           {"back button", centre(f.Command2)},
+                                           {"hint label", centre(f.Label11)},
+                                           {"visible picture", centre(f.Image14)},
+                                           {"hidden box", centre(f.Text5)},
+                                           {"free area", QPoint(10, 10)}};
     choose("KEY");
     fill("KEY");
     check();

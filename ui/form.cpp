@@ -4,7 +4,7 @@
 #include "ui/clientarea.h"
 #include "ui/collation.h"
 #include "ui/faultnotice.h"
-#include "ui/tiledrag.h"
+#include "ui/play/play.h"
 #include "ui/voice.h"
 
 #include <QCloseEvent>
@@ -33,7 +33,7 @@ Qt::WindowFlags frameFlags(bool minimizeBox)
 Form::Form(const FormProps& props)
     : QWidget(nullptr, frameFlags(props.minimizeBox))
     , client_(new ClientArea(this, props.picture))
-    , tileDrag_(std::make_unique<TileDrag>(client_))
+    , play_(std::make_unique<Play>(client_))
     , icon_(props.icon)
     , drawAhead_(props.drawAhead)
     , loadAhead_(props.loadAhead)
@@ -67,9 +67,9 @@ QMenuBar* Form::menuBar()
     return menuBar_;
 }
 
-TileDrag& Form::tileDrag()
+Play& Form::play()
 {
-    return *tileDrag_;
+    return *play_;
 }
 
 void Form::load()
@@ -93,6 +93,8 @@ void Form::setVisible(bool visible)
 {
     if (!visible && isVisible())
         focusWhenHidden_ = focusWidget();
+    if (visible && !isVisible())
+        play_->restart();
     QWidget::setVisible(visible);
     // A hidden window gives back its pixels, and is made again when it is shown.
     if (!visible && testAttribute(Qt::WA_WState_Created))
@@ -107,7 +109,7 @@ void Form::showEvent(QShowEvent* event)
     if (std::exchange(shownBefore_, true))
         return;
     settleTabOrder();
-    tileDrag_->watchTiles();
+    play_->start();
     // Drawn and loaded once the window is up, so that the window does not wait for them.
     QTimer::singleShot(0, this, [this] {
         prepareArtwork(drawAhead_, devicePixelRatioF());

@@ -17,7 +17,7 @@ namespace ui {
 
 class ClientArea;
 class FaultNotice;
-class TileDrag;
+class Play;
 
 struct FormProps {
     QString caption{};
@@ -45,7 +45,8 @@ public:
 
     QWidget* client() const;
     QMenuBar* menuBar();
-    TileDrag& tileDrag();
+    // Its tiles and drop boxes: dragging, tapping, the current box.
+    Play& play();
 
     // Runs the Load handler; the instance slots call it once, right after creation.
     void load();
@@ -56,7 +57,8 @@ public:
     // The runtime's arithmetic error: a short message over the form, gone after a click or a while.
     void raiseArithmeticError(const QString& message);
 
-    // A form shown again gives the focus back to the control that had it when it was hidden.
+    // A form shown again gives the focus back to the control that had it when it was hidden, and
+    // spelling starts again at its first empty box.
     void setVisible(bool visible) override;
 
 signals:
@@ -73,7 +75,7 @@ private:
 
     ClientArea* client_;
     QMenuBar* menuBar_ = nullptr;
-    std::unique_ptr<TileDrag> tileDrag_;
+    std::unique_ptr<Play> play_;
     FaultNotice* notice_ = nullptr;
     const Picture* icon_;
     QStringList drawAhead_;

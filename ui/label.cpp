@@ -12,7 +12,8 @@ namespace ui {
 
 namespace {
 
-// Read as its caption, unless it has a name of its own (a hotspot's caption says nothing).
+// Read as its caption, unless it has a name of its own (a hotspot's caption says nothing). A tile
+// can be pressed, as screen readers and switches press things: that is a tap.
 class AccessibleLabel : public QAccessibleWidget {
 public:
     explicit AccessibleLabel(Label* label)
@@ -25,8 +26,29 @@ public:
         const QString named = QAccessibleWidget::text(kind);
         if (kind != QAccessible::Name || !named.isEmpty())
             return named;
-        return static_cast<const Label*>(object())->caption();
+        return label()->caption();
     }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = label()->isTile();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return label()->isTile() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (label()->isTile() && action == pressAction())
+            label()->tap();
+    }
+
+private:
+    Label* label() const { return static_cast<Label*>(object()); }
 };
 
 QAccessibleInterface* accessibleLabel(const QString&, QObject* object)
@@ -71,6 +93,11 @@ void Label::setCaption(const QString& caption)
     }
 }
 
+void Label::tap()
+{
+    emit tapped();
+}
+
 void Label::setForeColor(Color color)
 {
     if (color == fore_)
@@ -97,6 +124,10 @@ void Label::paintEvent(QPaintEvent*)
         alignment |= Qt::AlignAbsolute;
     painter.setFont(font());
     drawCaption(painter, area, displayed(caption_), alignment, tile_);
+    if (hasFocus()) { // a tile that the keyboard walks to, ringed twice inside its border
+        const QColor highlight = palette().color(QPalette::Highlight);
+        drawBorder(painter, drawBorder(painter, area, highlight), highlight);
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

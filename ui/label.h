@@ -41,10 +41,14 @@ public:
     void setForeColor(Color color);
     bool isTile() const { return tile_; }
     const Speech& speech() const { return speech_; }
+    // A tile pressed without the pointer, by a key or an accessibility tool: its form places it as
+    // it places a tapped tile.
+    void tap();
 
 signals:
     void Click();
     void MouseMove();
+    void tapped();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

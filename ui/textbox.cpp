@@ -144,6 +144,12 @@ void TextBox::setText(const QString& text)
     }
 }
 
+void TextBox::placeTile(const QString& caption)
+{
+    setText(caption);
+    emit tilePlaced();
+}
+
 // The editor's focus is the box's: its highlight is drawn around the editor.
 bool TextBox::eventFilter(QObject* watched, QEvent* event)
 {

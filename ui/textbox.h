@@ -40,8 +40,14 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    // A tile's caption placed by the child, however it came (dragged, tapped, by a key or by an
+    // accessibility tool): it replaces the text, as a drop does, and tilePlaced follows.
+    void placeTile(const QString& caption);
     bool isLocked() const { return !editor_; }
     bool isDropBox() const { return dropBox_; }
+
+signals:
+    void tilePlaced();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,7 @@
 #include "screens/answers.h"
 #include "screens/screens.h"
 #include "screens/spoken_words.h"
+#include "ui/play/play.h"
 #include "ui/voice.h"
 
 #include <span>
@@ -40,6 +41,8 @@ Form2::Form2()
     connect(&Command1, &ui::CommandButton::Click, this, &Form2::Command1_Click);
     connect(&Command2, &ui::CommandButton::Click, this, &Form2::Command2_Click);
     screens::nameWordPictures<Form2>(*this, words);
+    play().setSpellingOrder(letterBoxes());
+    connect(&List1, &ui::ListBox::Click, &play(), &ui::Play::restart);
 }
 
 std::array<ui::TextBox*, 8> Form2::letterBoxes()

@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "assets/artwork.h"
 #include "screens/screens.h"
+#include "ui/play/play.h"
 #include "ui/voice.h"
 
 #include <array>
@@ -44,6 +45,7 @@ Form1::Form1()
     connect(&Command3, &ui::CommandButton::Click, this, &Form1::Command3_Click);
     connect(&Command4, &ui::CommandButton::Click, this, &Form1::Command4_Click);
     connect(&Command5, &ui::CommandButton::Click, this, &Form1::Command5_Click);
+    play().setSpellingOrder(std::array{&Text1, &Text2});
 }
 
 ui::LabelProps Form1::digitTile(int digit)

@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "assets/artwork.h"
 #include "screens/screens.h"
+#include "ui/play/play.h"
 #include "ui/voice.h"
 
 using app::FormId;
@@ -34,6 +35,8 @@ Form3::Form3()
     connect(&Command1, &ui::CommandButton::Click, this, &Form3::Command1_Click);
     connect(&Command2, &ui::CommandButton::Click, this, &Form3::Command2_Click);
     screens::nameWordPictures<Form3>(*this, words);
+    play().setSpellingOrder(dropBoxes());
+    connect(&List1, &ui::ListBox::Click, &play(), &ui::Play::restart);
 }
 
 std::array<ui::Image*, 17> Form3::pictures()

@@ -5,6 +5,7 @@
 #include "screens/answers.h"
 #include "screens/screens.h"
 #include "screens/spoken_words.h"
+#include "ui/play/play.h"
 #include "ui/voice.h"
 
 using app::FormId;
@@ -62,11 +63,13 @@ Form6::Form6()
     screens::nameWordPictures<Form6>(*this, pictureWords);
     for (const PictureWord& row : pictureWords) {
         connect(&(this->*row.picture), &ui::Image::Click, this, [this, &row] { pictureClick(row); });
+        connect(&(this->*row.picture), &ui::Image::Click, &play(), &ui::Play::restart);
         connect(&(this->*row.button), &ui::CommandButton::Click, this,
                 [this, &row] { wordButtonClick(row); });
     }
     connect(&Command21, &ui::CommandButton::Click, this, &Form6::Command21_Click);
     connect(&Label11, &ui::Label::MouseMove, this, &Form6::Label11_MouseMove);
+    play().setSpellingOrder(letterBoxes());
 }
 
 void Form6::Form_Load()

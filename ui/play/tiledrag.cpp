@@ -1,10 +1,13 @@
-#include "ui/tiledrag.h"
+#include "ui/play/tiledrag.h"
 
 #include "ui/label.h"
+#include "ui/play/nearestbox.h"
+#include "ui/play/play.h"
 #include "ui/textbox.h"
 #include "ui/voice.h"
 #include "ui/zoom.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,6 +20,7 @@ public:
     explicit Outline(QWidget* area)
         : QWidget(area)
     {
+        setObjectName(QStringLiteral("tileOutline"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
     }
@@ -33,8 +37,9 @@ protected:
 
 } // namespace
 
-TileDrag::TileDrag(QWidget* area)
+TileDrag::TileDrag(QWidget* area, Play& play)
     : area_(area)
+    , play_(play)
 {
 }
 
@@ -60,7 +65,7 @@ bool TileDrag::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (mouse->button() != Qt::LeftButton)
             return false;
-        start(*static_cast<Label*>(watched), mouse->position().toPoint());
+        start(*static_cast<Label*>(watched), mouse->position().toPoint(), mouse->globalPosition().toPoint());
         return true;
     case QEvent::MouseMove:
         if (!active())
@@ -77,12 +82,14 @@ bool TileDrag::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void TileDrag::start(Label& tile, QPoint grabbedAt)
+void TileDrag::start(Label& tile, QPoint grabbedAt, QPoint globalPosition)
 {
     if (!outline_)
         outline_ = new Outline(area_);
     tile_ = &tile;
     grabbedAt_ = grabbedAt;
+    pressedAt_ = globalPosition;
+    moved_ = false;
     outline_->setGeometry(QRect(tile.mapTo(area_, QPoint()), tile.size()));
     outline_->raise();
     outline_->show();
@@ -91,8 +98,10 @@ void TileDrag::start(Label& tile, QPoint grabbedAt)
 
 void TileDrag::move(QPoint globalPosition)
 {
-    if (active())
-        outline_->move(area_->mapFromGlobal(globalPosition) - grabbedAt_);
+    if (!active())
+        return;
+    outline_->move(area_->mapFromGlobal(globalPosition) - grabbedAt_);
+    moved_ = moved_ || (globalPosition - pressedAt_).manhattanLength() >= QApplication::startDragDistance();
 }
 
 void TileDrag::drop(QPoint globalPosition)
@@ -101,9 +110,15 @@ void TileDrag::drop(QPoint globalPosition)
         return;
     outline_->hide();
     const QPointer<Label> tile = std::exchange(tile_, nullptr);
-    TextBox* box = TextBox::of(area_->childAt(area_->mapFromGlobal(globalPosition)));
-    if (tile && box && box->isDropBox())
-        box->setText(tile->caption());
+    const QPoint at = area_->mapFromGlobal(globalPosition);
+    QWidget* target = area_->childAt(at);
+    moved_ = moved_ || (globalPosition - pressedAt_).manhattanLength() >= QApplication::startDragDistance();
+    if (!tile)
+        return;
+    if (target == tile && !moved_)
+        play_.placeInCurrent(*tile);
+    else if (TextBox* box = target ? TextBox::of(target) : dropBoxNear(*area_, at); box && box->isDropBox())
+        play_.place(*tile, *box);
 }
 
 } // namespace ui
