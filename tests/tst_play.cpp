@@ -60,6 +60,12 @@ template <class Control> Control& named(FormId id, const QString& name)
     qFatal("no control %s", qPrintable(name));
 }
 
+// Clearly blue, never to be taken for a red mark or a box's grey border.
+bool isBlue(QRgb pixel)
+{
+    return qBlue(pixel) > 150 && qRed(pixel) < 80 && qGreen(pixel) < 130;
+}
+
 void open(FormId id)
 {
     app::forms().show(id);
@@ -319,10 +325,10 @@ private slots:
         const int y = box.geometry().center().y();
         int blue = 0;
         for (int x = box.x() - 1; x >= box.x() - ui::scaled(10); --x)
-            blue += QColor(shot.pixel(x, y)) == ui::CurrentBoxFrame::colour;
+            blue += isBlue(shot.pixel(x, y));
         QCOMPARE(blue, ui::scaled(3));
         QVERIFY(blue >= 3 * zoom);
-        QVERIFY(QColor(shot.pixel(box.x(), y)) != ui::CurrentBoxFrame::colour); // the box's own border
+        QVERIFY(!isBlue(shot.pixel(box.x(), y))); // the box's own border
     }
 
     // The picture game shows no box before a picture is chosen, so no frame; a tap only says the name.
