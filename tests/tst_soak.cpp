@@ -13,6 +13,9 @@
 #include "ui/listbox.h"
 #include "ui/numbers.h"
 #include "ui/optionbutton.h"
+#include "ui/play/currentboxframe.h"
+#include "ui/play/nearestbox.h"
+#include "ui/play/play.h"
 #include "ui/textbox.h"
 
 #include <QClipboard>
@@ -21,6 +24,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <deque>
 #include <map>
 
@@ -103,6 +109,14 @@ class SoakTest : public QObject {
         QString caption;
     } drop;
 
+    // The last event's tap on a tile while a visible drop box was empty: the box that was current
+    // must have taken its caption, and every other box kept its text.
+    struct Tap {
+        QPointer<ui::TextBox> current;
+        QString caption;
+        QList<std::pair<QPointer<ui::TextBox>, QString>> before;
+    } tap;
+
     int below(int n) { return int(random.bounded(quint32(qMax(n, 1)))); }
     QPoint anywhere() { return {below(form->client()->width()), below(form->client()->height())}; }
 
@@ -131,6 +145,9 @@ class SoakTest : public QObject {
     }
 
     void act();
+    QList<ui::Label*> visibleTiles();
+    void tapATile();
+    void releaseBesideABox();
     QStringList calculatorState();
     QString failure(const QStringList& calculatorBefore);
     QString report(const QString& problem);
@@ -162,6 +179,7 @@ private slots:
             ++eventsOn[formId];
             const QStringList before = calculatorState();
             drop = {};
+            tap = {};
             act();
             const QString problem = [&] {
                 locateForm();
@@ -208,11 +226,10 @@ void SoakTest::act()
             return;
         note("click control " + target->accessibleName());
         input::click(*target);
+    } else if (kind < 69) {
+        tapATile();
     } else if (kind < 75) {
-        QList<ui::Label*> tiles;
-        for (ui::Label* label : visible<ui::Label>(*form))
-            if (label->isTile())
-                tiles.append(label);
+        const QList<ui::Label*> tiles = visibleTiles();
         if (tiles.isEmpty())
             return;
         ui::Label& tile = *tiles.at(below(tiles.size()));
@@ -264,6 +281,71 @@ void SoakTest::act()
     }
 }
 
+QList<ui::Label*> SoakTest::visibleTiles()
+{
+    QList<ui::Label*> tiles;
+    for (ui::Label* label : visible<ui::Label>(*form))
+        if (label->isTile())
+            tiles.append(label);
+    return tiles;
+}
+
+void SoakTest::tapATile()
+{
+    const QList<ui::Label*> tiles = visibleTiles();
+    if (tiles.isEmpty())
+        return;
+    if (below(2))
+        return releaseBesideABox();
+    ui::Label& tile = *tiles.at(below(tiles.size()));
+    note("tap " + tile.caption().trimmed());
+    bool anEmptyBox = false;
+    for (ui::TextBox* box : visible<ui::TextBox>(*form)) {
+        if (!box->isDropBox())
+            continue;
+        anEmptyBox = anEmptyBox || box->text().isEmpty();
+        tap.before.append({box, box->text()});
+    }
+    if (anEmptyBox)
+        tap = {form->play().currentBox(), tile.caption(), tap.before};
+    else
+        tap.before.clear();
+    input::click(tile);
+}
+
+// A drag released on the free area within reach of a drop box goes into the nearest one.
+void SoakTest::releaseBesideABox()
+{
+    QList<ui::TextBox*> boxes;
+    for (ui::TextBox* box : visible<ui::TextBox>(*form))
+        if (box->isDropBox())
+            boxes.append(box);
+    const QList<ui::Label*> tiles = visibleTiles();
+    if (boxes.isEmpty())
+        return;
+    ui::Label& tile = *tiles.at(below(tiles.size()));
+    QWidget& client = *form->client();
+    const QRect aimed = boxes.at(below(boxes.size()))->geometry();
+    const int away = 1 + below(ui::pixels(ui::nearReach));
+    const QPoint to = std::array{QPoint(aimed.center().x(), aimed.top() - away),
+                                 QPoint(aimed.center().x(), aimed.bottom() + away),
+                                 QPoint(aimed.left() - away, aimed.center().y()),
+                                 QPoint(aimed.right() + away, aimed.center().y())}[below(4)];
+    note(QString("release %1 beside a box at %2,%3").arg(tile.caption().trimmed()).arg(to.x()).arg(to.y()));
+    if (!client.rect().contains(to) || client.childAt(to))
+        return input::dragTo(tile, to);
+    // The nearest box's edge, measured as a child would see it.
+    const auto distance = [&](ui::TextBox* box) {
+        const QRect r = box->geometry();
+        return std::hypot(std::max({r.left() - to.x(), 0, to.x() - r.right()}),
+                          std::max({r.top() - to.y(), 0, to.y() - r.bottom()}));
+    };
+    ui::TextBox* nearest = *std::min_element(boxes.begin(), boxes.end(),
+                                             [&](auto* a, auto* b) { return distance(a) < distance(b); });
+    input::dragTo(tile, to);
+    drop = {nearest, tile.caption()};
+}
+
 QString SoakTest::failure(const QStringList& calculatorBefore)
 {
     QStringList problems;
@@ -290,6 +372,25 @@ QString SoakTest::failure(const QStringList& calculatorBefore)
     if (drop.box)
         expect(drop.box->text() == drop.caption,
                "a tile dropped on a drop box left it holding " + drop.box->text());
+
+    for (const auto& [box, text] : tap.before) {
+        if (!box)
+            continue;
+        const bool current = box == tap.current;
+        expect(box->text() == (current ? tap.caption : text),
+               QString("a tap left %1 box holding %2").arg(current ? "the current" : "another", box->text()));
+    }
+    if (!tap.before.isEmpty())
+        expect(tap.current, "a tap found no current box while one was empty");
+
+    // The current box is a visible drop box of this screen, and the frame shows it; without one, no frame.
+    ui::TextBox* current = form->play().currentBox();
+    expect(!current || (current->isVisible() && current->isDropBox() && current->window() == form),
+           "the current box is no visible drop box of the screen");
+    const auto* frame = form->client()->findChild<ui::CurrentBoxFrame*>();
+    expect(frame->isVisible() == (current != nullptr) &&
+               (!current || frame->geometry().center() == current->geometry().center()),
+           "the frame does not show the current box");
 
     const QList<ui::TextBox*> boxes = form->findChildren<ui::TextBox*>();
     for (ui::TextBox* box : boxes)
