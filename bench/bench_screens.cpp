@@ -1,5 +1,6 @@
 // In-process timings of what a child waits for: opening a screen, showing it again, painting it,
-// dropping a tile, a check, drawing a picture, and a tile's name reaching the voice's engine. Each is
+// dropping a tile, a check, drawing a picture, a tile's name reaching the voice's engine, and a tile
+// tapped or dropped reaching its box. Each is
 // measured next to a bare window of the same size in the same run; the table at the end gives the ratios of
 // the medians.
 #include "app/eventloop.h"
@@ -9,6 +10,7 @@
 #include "tests/support/input.h"
 #include "ui/form.h"
 #include "ui/label.h"
+#include "ui/play/play.h"
 #include "ui/textbox.h"
 #include "ui/voice.h"
 
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
@@ -230,6 +233,58 @@ void pressTileToSpeech(benchmark::State& state, FormId id)
     emptySlots();
 }
 
+// The picture game shows its boxes once a picture is chosen: the dog of the first animal page.
+void showBoxes(FormId id)
+{
+    if (id != FormId::Form6)
+        return;
+    for (const QString& choice : {QStringLiteral("صور حيوانات"), QStringLiteral("1")})
+        input::click(
+            first<QRadioButton>(id, [&](const QRadioButton& option) { return option.text() == choice; }));
+    input::click(
+        first<QWidget>(id, [](const QWidget& picture) { return picture.accessibleName() == "كلب"; }));
+}
+
+// From the release of a tile to its caption in the box: a tap, which goes into the current box, or
+// a drop that a drag carried over the first box. Two tiles take turns, so that every release
+// changes the text.
+void releaseToText(benchmark::State& state, FormId id, bool tapped)
+{
+    using Clock = std::chrono::steady_clock;
+    app::forms().show(id);
+    settle(form(id));
+    showBoxes(id);
+    QWidget& client = *form(id).client();
+    std::vector<ui::Label*> tiles;
+    for (ui::Label* label : form(id).findChildren<ui::Label*>())
+        if (label->isTile() && tiles.size() < 2)
+            tiles.push_back(label);
+    ui::TextBox& first = *form(id).play().currentBox();
+    std::optional<Clock::time_point> placed;
+    for (ui::TextBox* box : form(id).findChildren<ui::TextBox*>())
+        QObject::connect(box, &ui::TextBox::tilePlaced, &client, [&] { placed = Clock::now(); });
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        const ui::Label& tile = *tiles[turn++ % tiles.size()];
+        ui::TextBox& box = tapped ? *form(id).play().currentBox() : first;
+        const QPoint from = tile.mapTo(&client, tile.rect().center());
+        const QPoint to = tapped ? from : box.mapTo(&client, box.rect().center());
+        QTest::mousePress(&client, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4 && !tapped; ++step)
+            QTest::mouseMove(&client, from + (to - from) * step / 4);
+        placed.reset();
+        const Clock::time_point released = Clock::now();
+        QTest::mouseRelease(&client, Qt::LeftButton, {}, to);
+        if (!placed || box.text() != tile.caption()) {
+            state.SkipWithError("the tile did not reach its box");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(*placed - released).count());
+        QCoreApplication::processEvents();
+    }
+    emptySlots();
+}
+
 void renderEveryPicture(benchmark::State& state, bool cached)
 {
     for (const ui::Picture* picture : clipart::everyPicture)
@@ -285,6 +340,11 @@ void registerAll()
     add("check/Form3 word", check, FormId::Form3, QStringLiteral("الكلمة هي"), [] {});
     for (FormId id : {FormId::Form1, FormId::Form2, FormId::Form3})
         add("tile press to speech/" + std::string(nameOf(id)), pressTileToSpeech, id)->UseManualTime();
+    for (FormId id : {FormId::Form1, FormId::Form2, FormId::Form3, FormId::Form6}) {
+        add("release to text/" + std::string(nameOf(id)) + " tap", releaseToText, id, true)->UseManualTime();
+        add("release to text/" + std::string(nameOf(id)) + " drop", releaseToText, id, false)
+            ->UseManualTime();
+    }
     add("picture/every one, first drawing", renderEveryPicture, false);
     add("picture/every one, cached", renderEveryPicture, true);
 }
