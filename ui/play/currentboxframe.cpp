@@ -1,5 +1,6 @@
 #include "ui/play/currentboxframe.h"
 
+#include "ui/border.h"
 #include "ui/textbox.h"
 #include "ui/zoom.h"
 
@@ -40,20 +41,18 @@ void CurrentBoxFrame::surround(const TextBox* box)
     show();
 }
 
+// Lines as wide as a single border each, filled rather than stroked, which keeps the first paint
+// of a screen as quick as it was: a soft glow outside, the blue line within it.
 void CurrentBoxFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal width = scaled(line);
-    const qreal middle = scaled(glow) + width / 2;
-    const QRectF path = QRectF(rect()).adjusted(middle, middle, -middle, -middle);
-    const qreal radius = scaled(line);
     QColor halo = colour;
     halo.setAlpha(70);
-    painter.setPen(QPen(halo, width + 2 * scaled(glow), Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-    painter.drawRoundedRect(path, radius, radius);
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-    painter.drawRoundedRect(path, radius, radius);
+    QRect ring = rect();
+    for (int stroke = 0; stroke < glow; ++stroke)
+        ring = drawBorder(painter, ring, halo);
+    for (int stroke = 0; stroke < line; ++stroke)
+        ring = drawBorder(painter, ring, colour);
 }
 
 } // namespace ui
