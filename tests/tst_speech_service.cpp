@@ -135,14 +135,37 @@ private slots:
         startService(SPEECHD_ENGLISH_CONFIG);
         StandardError error;
         ui::voice().startEngine();
-        input::click(tile(FormId::Form1, "7"));
-        QTRY_VERIFY_WITH_TIMEOUT(!error.lines().isEmpty(), 60000);
+        // The service's voices are asked for once it has queued a first utterance.
         input::click(tile(FormId::Form3, "A"));
-        QTRY_VERIFY_WITH_TIMEOUT(arrived().contains("A"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!error.lines().isEmpty(), 60000);
+        input::click(tile(FormId::Form1, "7"));
+        input::click(tile(FormId::Form3, "A"));
+        QTRY_COMPARE_WITH_TIMEOUT(arrived().size(), 2, 20000);
         ui::voice().stopEngine();
         error.restore();
         QCOMPARE(error.lines(), QStringList{"marzun: no Arabic voice: its texts are not spoken"});
-        QCOMPARE(arrived(), QStringList{"A"});
+        QCOMPARE(arrived(), (QStringList{"A", "A"}));
+    }
+
+    // When its service ends, the voice is lost, and the next utterance finds the service that took
+    // its place: each in its language again. Standard error says so, once each way.
+    void theVoiceComesBackWithItsService()
+    {
+        ui::voice().startEngine();
+        input::click(tile(FormId::Form1, "7"));
+        QTRY_VERIFY_WITH_TIMEOUT(arrived().contains("سَبْعَةٌ"), 60000);
+        stopService();
+        startService(SPEECHD_CONFIG);
+        StandardError error;
+        input::click(tile(FormId::Form3, "A"));
+        QTRY_VERIFY_WITH_TIMEOUT(arrived().contains("A"), 20000);
+        input::click(tile(FormId::Form1, "8"));
+        QTRY_VERIFY_WITH_TIMEOUT(arrived().contains("ثَمَانِيَةٌ"), 20000);
+        QVERIFY(languageBefore("|A|").startsWith("en"));
+        QVERIFY(languageBefore("|ثَمَانِيَةٌ|").startsWith("ar"));
+        error.restore();
+        QCOMPARE(error.lines(), (QStringList{"marzun: the voice is lost: its speech service ended",
+                                             "marzun: the voice is back"}));
     }
 
     // A service that takes the engine's call and never answers holds the engine's thread for good:
