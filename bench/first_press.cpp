@@ -7,6 +7,8 @@
 #include "app/forms.h"
 #include "app/start.h"
 #include "tests/support/input.h"
+#include "ui/form.h"
+#include "ui/label.h"
 
 #include <QApplication>
 #include <QFile>
