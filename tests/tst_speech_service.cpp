@@ -5,8 +5,10 @@
 #include "ui/textbox.h"
 #include "ui/voice.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -166,6 +168,42 @@ private slots:
         error.restore();
         QCOMPARE(error.lines(), (QStringList{"marzun: the voice is lost: its speech service ended",
                                              "marzun: the voice is back"}));
+    }
+
+    // A service that takes nothing is tried again at an utterance only a while after the last try,
+    // as one that is missing is, so that clicking costs nothing while it stays so; then it is tried
+    // again.
+    void aMissingServiceIsTriedAgainOnlyAfterAWhile()
+    {
+        QLocalServer refusing; // closes every connection at once
+        QVERIFY(refusing.listen(dir.filePath("refusing")));
+        int tries = 0;
+        connect(&refusing, &QLocalServer::newConnection, [&] {
+            while (QLocalSocket* connection = refusing.nextPendingConnection()) {
+                ++tries;
+                connection->abort();
+                connection->deleteLater();
+            }
+        });
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + refusing.fullServerName().toUtf8());
+        StandardError error;
+        ui::voice().startEngine();
+        QTRY_COMPARE_WITH_TIMEOUT(tries, 1, 20000);
+        QElapsedTimer sinceTheTry;
+        sinceTheTry.start();
+        ui::Label& seven = tile(FormId::Form1, "7");
+        for (int click = 0; click < 5; ++click) {
+            input::click(seven);
+            QTest::qWait(200);
+        }
+        QVERIFY(sinceTheTry.elapsed() < 4000);
+        QCOMPARE(tries, 1);
+        QTest::qWait(5500 - sinceTheTry.elapsed());
+        input::click(seven);
+        QTRY_COMPARE_WITH_TIMEOUT(tries, 2, 20000);
+        ui::voice().stopEngine();
+        error.restore();
+        QCOMPARE(error.lines(), QStringList{"marzun: the voice is lost: its speech service ended"});
     }
 
     // A service that takes the engine's call and never answers holds the engine's thread for good:

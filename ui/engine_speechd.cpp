@@ -138,7 +138,8 @@ private:
 };
 
 // speech-dispatcher, through its client library. One connection, made at once and made again when
-// the service has ended; a service that is missing is tried again only after a while.
+// the service has ended; a service that is missing, or takes nothing, is tried again only after a
+// while.
 class SpeechDispatcher final : public Engine {
 public:
     SpeechDispatcher()
@@ -159,33 +160,37 @@ public:
         if (!connection_ && !open())
             return;
         if (deliver(speech))
-            return;
-        // The service ended since the last utterance; a new one may be there already.
+            return delivered();
+        // The service has ended since the last utterance, or never took one on this connection.
         close();
         if (!std::exchange(silent_, true))
             report(QStringLiteral("the voice is lost: its speech service ended"));
-        if (open())
-            deliver(speech);
+        // One that took utterances may have been replaced already, so it is tried again at once.
+        if (std::exchange(worked_, false))
+            tried_.invalidate();
+        if (open() && deliver(speech))
+            delivered();
     }
 
 private:
     bool open()
     {
-        if (failed_.isValid() && failed_.elapsed() < retryMilliseconds)
+        if (tried_.isValid() && tried_.elapsed() < retryMilliseconds)
             return false;
+        tried_.start();
         char* error = nullptr;
         connection_ = spd_open2("marzun", "voice", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
-        if (!connection_) {
-            failed_.start();
-            if (!std::exchange(silent_, true))
-                report(QStringLiteral("cannot speak: ") + QString::fromUtf8(error).simplified());
-            std::free(error);
-            return false;
-        }
-        failed_.invalidate();
+        if (!connection_ && !std::exchange(silent_, true))
+            report(QStringLiteral("cannot speak: ") + QString::fromUtf8(error).simplified());
+        std::free(error);
+        return connection_;
+    }
+
+    void delivered()
+    {
+        worked_ = true;
         if (std::exchange(silent_, false))
             report(QStringLiteral("the voice is back"));
-        return true;
     }
 
     void close()
@@ -230,7 +235,8 @@ private:
     SPDConnection* connection_ = nullptr;
     std::optional<Language> language_; // the one the connection speaks
     std::optional<VoiceList> voices_;
-    QElapsedTimer failed_;        // since the last try that found no service
+    QElapsedTimer tried_;         // since the last try to connect
+    bool worked_ = false;         // whether the connection took an utterance
     bool silent_ = false;         // whether standard error was told that nothing is said
     std::set<Language> unvoiced_; // the languages it was told have no voice
 };
