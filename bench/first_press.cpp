@@ -1,11 +1,14 @@
 // The first press as a child may make it: the program starts as it does, a tile of the calculator is
 // pressed on the turn of the event loop after its window's first frame, and the speech service's log
 // (written at level 5) tells when the service queued the tile's name. Prints the milliseconds from
-// the press to that queueing. One press a process, as only the first one after the start counts.
+// the press to that queueing, and the peak resident memory in KiB at the press and 5 s later, when
+// the voice has learnt the service's voices too. One press a process, as only the first one after the start
+// counts.
 #include "app/eventloop.h"
 #include "app/firstframe.h"
 #include "app/forms.h"
 #include "app/start.h"
+#include "bench/proc.h"
 #include "tests/support/input.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -18,6 +21,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -56,13 +60,18 @@ int main(int argc, char* argv[])
     // The start's own work after the first frame (the voice among it) is queued first.
     app::afterFirstFrame(calculator, [&] {
         QTimer::singleShot(0, [&] {
+            const long peakAtPress = proc::peakResidentKiB(getpid());
             const QTime pressed = QTime::currentTime();
             input::click(program::tile(calculator, "7"));
             auto poll = new QTimer(&application);
             QObject::connect(poll, &QTimer::timeout, [=] {
                 if (const auto at = queued(log, pressed)) {
-                    std::printf("%d\n", pressed.msecsTo(*at));
-                    QApplication::quit();
+                    poll->stop();
+                    QTimer::singleShot(5000, [=] {
+                        std::printf("%d %ld %ld\n", pressed.msecsTo(*at), peakAtPress,
+                                    proc::peakResidentKiB(getpid()));
+                        QApplication::quit();
+                    });
                 } else if (pressed.msecsTo(QTime::currentTime()) > 20000) {
                     std::fprintf(stderr, "the service queued nothing\n");
                     QApplication::exit(1);

@@ -40,7 +40,7 @@ echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xarg
 echo "== Start: fork to first window mapped"
 "$build/bench/startup" --runs "$runs" marzun="$program" bare="$bare"
 
-echo "== Memory once the voice's engine is made (5 s after the window)"
+echo "== Memory once the voice has reached its service (5 s after the window)"
 "$build/bench/startup" --runs 3 --settle 5000 marzun="$program" bare="$bare" | sed -n '2,4p'
 
 echo "== First press after the start, to the service's queueing of the tile's name (ms, median of $runs)"
@@ -55,7 +55,9 @@ presses=$(for ((run = 0; run < runs; ++run)); do
     wait $! || true
     rm -r "$fresh"
 done)
-echo "$(median <<<"$presses") (each: $(echo $presses))"
+echo "$(cut -d' ' -f1 <<<"$presses" | median) (each: $(cut -d' ' -f1 <<<"$presses" | xargs))"
+mib() { median | awk '{ printf "%.1f MiB", $1 / 1024 }'; }
+echo "peak resident at the press $(cut -d' ' -f2 <<<"$presses" | mib), 5 s after it $(cut -d' ' -f3 <<<"$presses" | mib)"
 
 echo "== Start: instructions to the first window painted (callgrind)"
 profiles=$(mktemp -d)
