@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds a Release build in build/bench and measures the program against a bare Qt window: the
 # start as a whole process (time to the first window, peak memory, instruction counts), memory
-# once the voice's engine is made, memory after every screen and picture, the first opening of each
-# screen in a fresh program, and the in-process benchmarks. Runs take turns and medians are
+# once the voice has reached its service, the first press after the start up to the speech
+# service's queueing of what it says, memory after every screen and picture, the first opening of
+# each screen in a fresh program, and the in-process benchmarks. Runs take turns and medians are
 # compared, as the machine may be busy.
 # RUNS sets the number of runs of each process (11 unless given).
 set -euo pipefail
@@ -12,7 +13,7 @@ runs=${RUNS:-11}
 build=build/bench
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DMARZUN_WERROR=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target marzun bare_window startup tour bench_screens
+cmake --build "$build" -j"$(nproc)" --target marzun bare_window startup tour bench_screens first_press
 
 # An X server of its own, on the first free display from :106 on.
 display=106
@@ -30,6 +31,7 @@ until xdpyinfo >/dev/null 2>&1 && [[ -S $speech/socket ]]; do sleep 0.1; done
 
 program=$build/app/marzun
 bare=$build/bench/bare_window
+median() { sort -g | sed -n "$(((runs + 1) / 2))p"; }
 
 echo "== Machine"
 echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
@@ -38,8 +40,24 @@ echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xarg
 echo "== Start: fork to first window mapped"
 "$build/bench/startup" --runs "$runs" marzun="$program" bare="$bare"
 
-echo "== Memory once the voice's engine is made (5 s after the window)"
+echo "== Memory once the voice has reached its service (5 s after the window)"
 "$build/bench/startup" --runs 3 --settle 5000 marzun="$program" bare="$bare" | sed -n '2,4p'
+
+echo "== First press after the start, to the service's queueing of the tile's name (ms, median of $runs)"
+# A service for each press, writing what it queues (level 5), since after the first utterance the
+# program asks for the service's voices, which the service sends taking no other call meanwhile.
+presses=$(for ((run = 0; run < runs; ++run)); do
+    fresh=$(mktemp -d)
+    speech-dispatcher -s -t 0 -l 5 -S "$fresh/socket" -C tests/speechd -P "$fresh/pid" -L "$fresh" >/dev/null 2>&1 &
+    until [[ -S $fresh/socket ]]; do sleep 0.1; done
+    SPEECHD_ADDRESS="unix_socket:$fresh/socket" "$build/bench/first_press" "$fresh/speech-dispatcher.log" 2>/dev/null
+    kill $!
+    wait $! || true
+    rm -r "$fresh"
+done)
+echo "$(cut -d' ' -f1 <<<"$presses" | median) (each: $(cut -d' ' -f1 <<<"$presses" | xargs))"
+mib() { median | awk '{ printf "%.1f MiB", $1 / 1024 }'; }
+echo "peak resident at the press $(cut -d' ' -f2 <<<"$presses" | mib), 5 s after it $(cut -d' ' -f3 <<<"$presses" | mib)"
 
 echo "== Start: instructions to the first window painted (callgrind)"
 profiles=$(mktemp -d)
@@ -58,7 +76,6 @@ echo "== Memory after every screen opened and every picture shown"
 "$build/bench/tour" 2>/dev/null
 
 echo "== First opening of each screen in a fresh program (ms, medians of $runs)"
-median() { sort -g | sed -n "$(((runs + 1) / 2))p"; }
 printf '%-8s %10s %10s %7s\n' screen screen bare ratio
 for screen in Form1 Form2 Form3 Form4 Form5 Form6; do
     times=$(for ((run = 0; run < runs; ++run)); do "$build/bench/tour" --first "$screen" 2>/dev/null; done)

@@ -25,8 +25,9 @@ rm -f "$deb"
 (cd "$build" && cpack -G DEB >/dev/null)
 
 lintian --fail-on error,warning "$deb"
-# The packages of the libraries it links were found.
-[[ $(dpkg-deb --field "$deb" Depends) == *libqt6widgets6* ]]
+# The packages of the libraries it links were found, the voice's client library among them.
+depends=$(dpkg-deb --field "$deb" Depends)
+[[ $depends == *libqt6widgets6* && $depends == *libspeechd2* ]]
 dpkg-deb -x "$deb" "$root"
 
 # The server picks a free display and writes its number once it takes connections.

@@ -5,8 +5,10 @@
 #include "ui/textbox.h"
 #include "ui/voice.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -135,14 +137,73 @@ private slots:
         startService(SPEECHD_ENGLISH_CONFIG);
         StandardError error;
         ui::voice().startEngine();
-        input::click(tile(FormId::Form1, "7"));
-        QTRY_VERIFY_WITH_TIMEOUT(!error.lines().isEmpty(), 60000);
+        // The service's voices are asked for once it has queued a first utterance.
         input::click(tile(FormId::Form3, "A"));
-        QTRY_VERIFY_WITH_TIMEOUT(arrived().contains("A"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!error.lines().isEmpty(), 60000);
+        input::click(tile(FormId::Form1, "7"));
+        input::click(tile(FormId::Form3, "A"));
+        QTRY_COMPARE_WITH_TIMEOUT(arrived().size(), 2, 20000);
         ui::voice().stopEngine();
         error.restore();
         QCOMPARE(error.lines(), QStringList{"marzun: no Arabic voice: its texts are not spoken"});
-        QCOMPARE(arrived(), QStringList{"A"});
+        QCOMPARE(arrived(), (QStringList{"A", "A"}));
+    }
+
+    // When its service ends, the voice is lost, and the next utterance finds the service that took
+    // its place: each in its language again. Standard error says so, once each way.
+    void theVoiceComesBackWithItsService()
+    {
+        ui::voice().startEngine();
+        input::click(tile(FormId::Form1, "7"));
+        QTRY_VERIFY_WITH_TIMEOUT(arrived().contains("سَبْعَةٌ"), 60000);
+        stopService();
+        startService(SPEECHD_CONFIG);
+        StandardError error;
+        input::click(tile(FormId::Form3, "A"));
+        QTRY_VERIFY_WITH_TIMEOUT(arrived().contains("A"), 20000);
+        input::click(tile(FormId::Form1, "8"));
+        QTRY_VERIFY_WITH_TIMEOUT(arrived().contains("ثَمَانِيَةٌ"), 20000);
+        QVERIFY(languageBefore("|A|").startsWith("en"));
+        QVERIFY(languageBefore("|ثَمَانِيَةٌ|").startsWith("ar"));
+        error.restore();
+        QCOMPARE(error.lines(), (QStringList{"marzun: the voice is lost: its speech service ended",
+                                             "marzun: the voice is back"}));
+    }
+
+    // A service that takes nothing is tried again at an utterance only a while after the last try,
+    // as one that is missing is, so that clicking costs nothing while it stays so; then it is tried
+    // again.
+    void aMissingServiceIsTriedAgainOnlyAfterAWhile()
+    {
+        QLocalServer refusing; // closes every connection at once
+        QVERIFY(refusing.listen(dir.filePath("refusing")));
+        int tries = 0;
+        connect(&refusing, &QLocalServer::newConnection, [&] {
+            while (QLocalSocket* connection = refusing.nextPendingConnection()) {
+                ++tries;
+                connection->abort();
+                connection->deleteLater();
+            }
+        });
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + refusing.fullServerName().toUtf8());
+        StandardError error;
+        ui::voice().startEngine();
+        QTRY_COMPARE_WITH_TIMEOUT(tries, 1, 20000);
+        QElapsedTimer sinceTheTry;
+        sinceTheTry.start();
+        ui::Label& seven = tile(FormId::Form1, "7");
+        for (int click = 0; click < 5; ++click) {
+            input::click(seven);
+            QTest::qWait(200);
+        }
+        QVERIFY(sinceTheTry.elapsed() < 4000);
+        QCOMPARE(tries, 1);
+        QTest::qWait(5500 - sinceTheTry.elapsed());
+        input::click(seven);
+        QTRY_COMPARE_WITH_TIMEOUT(tries, 2, 20000);
+        ui::voice().stopEngine();
+        error.restore();
+        QCOMPARE(error.lines(), QStringList{"marzun: the voice is lost: its speech service ended"});
     }
 
     // A service that takes the engine's call and never answers holds the engine's thread for good:

@@ -5,15 +5,15 @@
 #include <QMutex>
 #include <QThread>
 
+#include <memory>
 #include <optional>
-
-class QTextToSpeech;
 
 namespace ui {
 
-// Qt's text-to-speech engine on a thread of its own: making it asks the speech service for its
-// voices, which takes seconds, and a service that hangs must never hold up a child's click. Only
-// the latest utterance waits for the engine, and each one stops the one before.
+class Engine;
+
+// The voice's engine on a thread of its own: a speech service that hangs must never hold up a
+// child's click. Only the latest utterance waits for the engine, and each one stops the one before.
 class Speaker {
 public:
     Speaker();
@@ -27,19 +27,13 @@ public:
     bool stop();
 
 private:
-    // On the engine's thread.
-    void make();
-    void speakPending();
-    bool useVoiceFor(Language language);
-    void report(const QString& problem);
+    void speakPending(); // on the engine's thread
 
     QThread thread_;
-    QObject worker_; // lives on thread_, where the calls below run
+    QObject worker_; // lives on thread_, where the engine is made and called
     QMutex mutex_;
     std::optional<Speech> pending_; // guarded by mutex_
-    QTextToSpeech* engine_ = nullptr;
-    std::optional<Language> language_; // the one the engine's voice speaks
-    bool reported_ = false;
+    std::unique_ptr<Engine> engine_;
 };
 
 } // namespace ui

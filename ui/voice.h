@@ -50,8 +50,8 @@ public:
     bool muted() const { return muted_; }
     void setMuted(bool muted);
 
-    // Making the engine can take seconds, so it is made on a thread of its own, once the first
-    // window is up; until then utterances go nowhere.
+    // A speech service can keep a call waiting, so the engine runs on a thread of its own, started
+    // once the first window is up; until then utterances go nowhere.
     void startEngine();
     // Ends the engine's thread, waiting a moment at most: whether it ended. One that a speech
     // service holds is left running, since a service that never answers must not hold up the end.
