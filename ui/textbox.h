@@ -43,6 +43,10 @@ public:
     bool isLocked() const { return !editor_; }
     bool isDropBox() const { return dropBox_; }
 
+signals:
+    // The text is another: whoever wrote it, a drop, the keyboard or a handler.
+    void Change();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
