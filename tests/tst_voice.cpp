@@ -315,7 +315,7 @@ private slots:
         const QString praise = "أَحْسَنْتَ، الكَلِمَةُ صَحِيحَةٌ: ";
         const QString tryAgain = "حَاوِلْ مَرَّةً أُخْرَى، لِأَنَّ الكَلِمَةَ خَاطِئَةٌ: ";
         // After a wrong word, the chosen one as it should be.
-        const QString rightWord = "، الكَلِمَةُ الصَّحِيحَةُ: ";
+        const QString rightWord = "، الكَلِمَةُ الصَّحِيحَةُ: ";
         QTest::newRow("Arabic words, right")
             << FormId::Form2 << "كلب" << QStringList{"ك", "ل", "ب"} << Speech{praise + "كَلْب"};
         QTest::newRow("Arabic words, wrong") << FormId::Form2 << "كلب" << QStringList{"ب", "ل", "ك"}
