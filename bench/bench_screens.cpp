@@ -20,9 +20,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -293,10 +295,11 @@ double processSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// The processor time the program takes in a second of the event loop: while a celebration runs,
-// or in the second after its end. Manual time, in processor seconds; paints counts the windows'
-// paints in that second.
-void celebrationProcessorTime(benchmark::State& state, FormId id, bool afterItsEnd)
+// The processor time the program takes in a second of the event loop: from the check that starts a
+// celebration, or from the given second after its end on (0, the first; its last frame and the
+// hiding are painted then). Manual time, in processor seconds; paints counts the paint events of
+// the widgets in that second.
+void celebrationProcessorTime(benchmark::State& state, FormId id, std::optional<int> secondAfterItsEnd)
 {
     QPushButton& check = dogBuilt(id);
     auto* client = form(id).client();
@@ -311,13 +314,20 @@ void celebrationProcessorTime(benchmark::State& state, FormId id, bool afterItsE
     const auto ended = [&] { return client->findChild<ui::Celebration*>()->isHidden(); };
     for (auto _ : state) {
         input::click(check);
-        if (afterItsEnd && !QTest::qWaitFor(ended, 10000)) {
-            state.SkipWithError("the celebration did not end");
-            break;
+        if (secondAfterItsEnd) {
+            if (!QTest::qWaitFor(ended, 10000)) {
+                state.SkipWithError("the celebration did not end");
+                break;
+            }
+            QTest::qWait(1000 * *secondAfterItsEnd);
         }
         qApp->installEventFilter(&counter);
         const double before = processSeconds();
-        QTest::qWait(afterItsEnd ? 1000 : ui::Celebration::durationMs * 2 / 3);
+        // The program's own loop, which sleeps while nothing happens; a test's wait would wake it often.
+        QEventLoop loop;
+        QTimer::singleShot(secondAfterItsEnd ? 1000 : ui::Celebration::durationMs * 2 / 3, &loop,
+                           &QEventLoop::quit);
+        loop.exec();
         state.SetIterationTime(processSeconds() - before);
         qApp->removeEventFilter(&counter);
         if (!QTest::qWaitFor(ended, 10000)) {
@@ -388,13 +398,12 @@ void registerAll()
     add("picture/every one, cached", renderEveryPicture, true);
     for (FormId id : {FormId::Form2, FormId::Form3, FormId::Form6})
         add("celebration frame/" + std::string(nameOf(id)), celebrationFrame, id);
-    add("celebration processor time/Form2, during one", celebrationProcessorTime, FormId::Form2, false)
-        ->UseManualTime()
-        ->Iterations(3);
-    add("celebration processor time/Form2, the second after its end", celebrationProcessorTime, FormId::Form2,
-        true)
-        ->UseManualTime()
-        ->Iterations(3);
+    const std::map<std::string, std::optional<int>> seconds{
+        {"a second from the check", std::nullopt}, {"the second after its end", 0}, {"the next second", 1}};
+    for (const auto& [name, second] : seconds)
+        add("celebration processor time/Form2, " + name, celebrationProcessorTime, FormId::Form2, second)
+            ->UseManualTime()
+            ->Iterations(3);
 }
 
 // Prints the runs as usual and keeps each one's median, for the ratios against the bare window.
