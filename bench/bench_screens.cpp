@@ -1,15 +1,20 @@
 // In-process timings of what a child waits for: opening a screen, showing it again, painting it,
-// dropping a tile, a check, drawing a picture, a tile's name reaching the voice's engine, and a tile
-// tapped or dropped reaching its box. Each is
-// measured next to a bare window of the same size in the same run; the table at the end gives the ratios of
-// the medians.
+// dropping a tile, a check, drawing a picture, a tile's name reaching the voice's engine, a tile tapped
+// or dropped reaching its box, and a frame of the celebration of a right word. Each is measured next
+// to a bare window of the same size in the same run where there is one; the table at the end gives
+// the ratios of the medians. The processor time the program takes during a celebration and in the
+// second after its end closes the run.
 #include "app/eventloop.h"
 #include "assets/clipart.h"
 #include "bench/canvas.h"
 #include "screens/screens.h"
 #include "tests/support/input.h"
 #include "ui/form.h"
+#include "ui/image.h"
 #include "ui/label.h"
+#include "ui/listbox.h"
+#include "ui/optionbutton.h"
+#include "ui/play/celebration.h"
 #include "ui/play/play.h"
 #include "ui/textbox.h"
 #include "ui/voice.h"
@@ -17,10 +22,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +39,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <time.h>
 
 namespace {
 
@@ -285,6 +295,105 @@ void releaseToText(benchmark::State& state, FormId id, bool tapped)
     emptySlots();
 }
 
+// The screen shown with the dog's word built right in its boxes, its picture chosen first on the
+// picture game; the check is not yet pressed.
+QPushButton& dogBuilt(FormId id)
+{
+    app::forms().show(id);
+    ui::Form& screen = form(id);
+    settle(screen);
+    const bool english = id == FormId::Form3;
+    if (auto* list = screen.findChild<ui::ListBox*>()) {
+        input::choose(*list, english ? "DOG" : "كلب");
+    } else {
+        input::click(
+            first<ui::OptionButton>(id, [](const auto& option) { return option.text() == "صور حيوانات"; }));
+        input::click(first<ui::OptionButton>(
+            id, [](const auto& option) { return option.text() == "1" && option.isVisible(); }));
+        input::click(first<ui::Image>(id, [](const auto& image) { return image.accessibleName() == "كلب"; }));
+    }
+    QList<ui::TextBox*> boxes;
+    for (ui::TextBox* box : screen.findChildren<ui::TextBox*>())
+        if (box->isDropBox() && box->isVisible())
+            boxes.append(box);
+    std::ranges::sort(boxes, [&](auto* a, auto* b) { return english ? a->x() < b->x() : a->x() > b->x(); });
+    const QStringList letters = english ? QStringList{"D", "O", "G"} : QStringList{"ك", "ل", "ب"};
+    for (qsizetype place = 0; place < letters.size(); ++place)
+        input::drag(program::tile(screen, letters[place]), *boxes[place]);
+    return first<QPushButton>(id, [](const QPushButton& button) {
+        return button.text() == "الكلمة هي" || button.text().startsWith("الصورة هي");
+    });
+}
+
+// One frame of the celebration, from the step of its animation to the window painted, through
+// the frames of the whole celebration in turn.
+void celebrationFrame(benchmark::State& state, FormId id)
+{
+    input::click(dogBuilt(id));
+    auto* celebration = form(id).findChild<ui::Celebration*>();
+    auto* animation = celebration->findChild<QVariantAnimation*>();
+    animation->pause();
+    constexpr int frameMs = 16;
+    int at = 0;
+    for (auto _ : state) {
+        at = (at + frameMs) % ui::Celebration::durationMs;
+        animation->setCurrentTime(at);
+        QCoreApplication::processEvents();
+    }
+    emptySlots();
+}
+
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The processor time the program takes in a second of the event loop: from the check that starts a
+// celebration, or from the given second after its end on (0, the first; its last frame and the
+// hiding are painted then). Manual time, in processor seconds; paints counts the paint events of
+// the widgets in that second.
+void celebrationProcessorTime(benchmark::State& state, FormId id, std::optional<int> secondAfterItsEnd)
+{
+    QPushButton& check = dogBuilt(id);
+    auto* client = form(id).client();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    const auto ended = [&] { return client->findChild<ui::Celebration*>()->isHidden(); };
+    for (auto _ : state) {
+        input::click(check);
+        if (secondAfterItsEnd) {
+            if (!QTest::qWaitFor(ended, 10000)) {
+                state.SkipWithError("the celebration did not end");
+                break;
+            }
+            QTest::qWait(1000 * *secondAfterItsEnd);
+        }
+        qApp->installEventFilter(&counter);
+        const double before = processSeconds();
+        // The program's own loop, which sleeps while nothing happens; a test's wait would wake it often.
+        QEventLoop loop;
+        QTimer::singleShot(secondAfterItsEnd ? 1000 : ui::Celebration::durationMs * 2 / 3, &loop,
+                           &QEventLoop::quit);
+        loop.exec();
+        state.SetIterationTime(processSeconds() - before);
+        qApp->removeEventFilter(&counter);
+        if (!QTest::qWaitFor(ended, 10000)) {
+            state.SkipWithError("the celebration did not end");
+            break;
+        }
+    }
+    state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+    emptySlots();
+}
+
 void renderEveryPicture(benchmark::State& state, bool cached)
 {
     for (const ui::Picture* picture : clipart::everyPicture)
@@ -347,6 +456,14 @@ void registerAll()
     }
     add("picture/every one, first drawing", renderEveryPicture, false);
     add("picture/every one, cached", renderEveryPicture, true);
+    for (FormId id : {FormId::Form2, FormId::Form3, FormId::Form6})
+        add("celebration frame/" + std::string(nameOf(id)), celebrationFrame, id);
+    const std::map<std::string, std::optional<int>> seconds{
+        {"a second from the check", std::nullopt}, {"the second after its end", 0}, {"the next second", 1}};
+    for (const auto& [name, second] : seconds)
+        add("celebration processor time/Form2, " + name, celebrationProcessorTime, FormId::Form2, second)
+            ->UseManualTime()
+            ->Iterations(3);
 }
 
 // Prints the runs as usual and keeps each one's median, for the ratios against the bare window.

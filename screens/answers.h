@@ -11,6 +11,8 @@ inline const ui::Voiced praise{QStringLiteral("أحسنت الكلمة صحيح�
 // "لإن" is the screens' own spelling, kept as the children have always read it.
 inline const ui::Voiced tryAgain{QStringLiteral("حاول مرة أخرى لإن الكلمة خاطئة  "),
                                  {"حَاوِلْ مَرَّةً أُخْرَى، لِأَنَّ الكَلِمَةَ خَاطِئَةٌ: "}};
+// Said after a try-again and the word built, before the chosen word as it should be.
+inline const ui::Speech rightWord{"، الكَلِمَةُ الصَّحِيحَةُ: "};
 // The picture game's answer to a check with no letter in any box.
 inline const ui::Voiced writeFirst{QStringLiteral("فضلاً :أكتب أولاً الكلمة. ثم اضغط الزر :  "),
                                    {"فَضْلًا، اُكْتُبِ الكَلِمَةَ قَبْلَ أَنْ تَضْغَطَ الزِّرَّ"}};

@@ -51,10 +51,15 @@ template <class Screen> const Word<Screen>* find(std::span<const Word<Screen>> w
     return found == words.end() ? nullptr : &*found;
 }
 
-// A check's answer as it is said: the message, then the word built.
-inline ui::Speech answer(const ui::Voiced& message, const ui::Speech& built)
+// A check's answer as it is said: the message, then the word built; when a word was chosen and
+// another one built, then the chosen word as it should be, after the words that lead to it.
+inline ui::Speech answer(const ui::Voiced& message, const ui::Speech& built, const ui::Speech& lead,
+                         const ui::Speech& chosen)
 {
-    return {message.spoken.text + built.text, message.spoken.language};
+    ui::Speech said{message.spoken.text + built.text, message.spoken.language};
+    if (!chosen.text.isEmpty() && chosen != built)
+        said.text += lead.text + chosen.text;
+    return said;
 }
 
 // A word's picture: hidden until its word asks for it, and read out by its word.

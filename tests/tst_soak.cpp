@@ -13,7 +13,9 @@
 #include "ui/listbox.h"
 #include "ui/numbers.h"
 #include "ui/optionbutton.h"
+#include "ui/play/celebration.h"
 #include "ui/play/currentboxframe.h"
+#include "ui/play/lettermark.h"
 #include "ui/play/nearestbox.h"
 #include "ui/play/play.h"
 #include "ui/textbox.h"
@@ -28,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <map>
 
 using app::FormId;
@@ -116,6 +119,13 @@ class SoakTest : public QObject {
         QString caption;
         QList<std::pair<QPointer<ui::TextBox>, QString>> before;
     } tap;
+    // The next events of a word being spelled, one an event: the child spells the chosen word,
+    // right or with a slip, and checks it, so that celebrations and marks come often.
+    std::deque<std::function<void()>> plan;
+    // The letters of the marked boxes before the event.
+    std::map<const ui::LetterMark*, QString> marked;
+    int eventsCelebrating = 0;
+    int eventsWithMarks = 0;
 
     int below(int n) { return int(random.bounded(quint32(qMax(n, 1)))); }
     QPoint anywhere() { return {below(form->client()->width()), below(form->client()->height())}; }
@@ -148,6 +158,9 @@ class SoakTest : public QObject {
     QList<ui::Label*> visibleTiles();
     void tapATile();
     void releaseBesideABox();
+    void planSpelling();
+    QList<ui::TextBox*> letterBoxes();
+    QList<ui::LetterMark*> visibleMarks();
     QStringList calculatorState();
     QString failure(const QStringList& calculatorBefore);
     QString report(const QString& problem);
@@ -180,6 +193,9 @@ private slots:
             const QStringList before = calculatorState();
             drop = {};
             tap = {};
+            marked.clear();
+            for (ui::LetterMark* mark : visibleMarks())
+                marked[mark] = mark->box().text();
             act();
             const QString problem = [&] {
                 locateForm();
@@ -190,8 +206,10 @@ private slots:
         QString perScreen;
         for (const screens::Screen& screen : screens::table())
             perScreen += QString(" %1 %2").arg(screen.name.data()).arg(eventsOn[screen.id]);
-        qInfo("seed %llu: %lld events, %d fresh starts; events per screen:%s", seed, qlonglong(events),
-              restarts, qPrintable(perScreen));
+        qInfo(
+            "seed %llu: %lld events, %d fresh starts; events per screen:%s; %d events during a celebration, "
+            "%d with marks",
+            seed, qlonglong(events), restarts, qPrintable(perScreen), eventsCelebrating, eventsWithMarks);
         program::stop();
     }
 };
@@ -208,11 +226,96 @@ void SoakTest::locateForm()
     }
 }
 
+QList<ui::Label*> SoakTest::visibleTiles()
+{
+    QList<ui::Label*> tiles = visible<ui::Label>(*form);
+    tiles.removeIf([](const ui::Label* label) { return !label->isTile(); });
+    return tiles;
+}
+
+// The shown drop boxes in the order of a word's letters: the English screen's from the left.
+QList<ui::TextBox*> SoakTest::letterBoxes()
+{
+    QList<ui::TextBox*> boxes = visible<ui::TextBox>(*form);
+    boxes.removeIf([](const ui::TextBox* box) { return !box->isDropBox(); });
+    const bool leftToRight = formId == FormId::Form3;
+    std::sort(boxes.begin(), boxes.end(), [&](const ui::TextBox* a, const ui::TextBox* b) {
+        return leftToRight ? a->x() < b->x() : a->x() > b->x();
+    });
+    return boxes;
+}
+
+QList<ui::LetterMark*> SoakTest::visibleMarks()
+{
+    return form ? visible<ui::LetterMark>(*form) : QList<ui::LetterMark*>();
+}
+
+// The word chosen in the list, or the word of a shown picture, which is clicked first; at each
+// place the tile with the longest caption that the rest of the word begins with.
+void SoakTest::planSpelling()
+{
+    QString word;
+    if (ui::ListBox* list = pick<ui::ListBox>()) {
+        word = list->List(list->ListIndex());
+    } else if (ui::Image* picture = formId == FormId::Form6 ? pick<ui::Image>() : nullptr) {
+        word = picture->accessibleName();
+        plan.push_back([this, picture = QPointer<ui::Image>(picture), word] {
+            note("click picture " + word);
+            if (picture)
+                input::click(*picture);
+        });
+    }
+    const QList<ui::Label*> tiles = visibleTiles();
+    if (word.isEmpty() || tiles.isEmpty())
+        return;
+    QList<QPointer<ui::Label>> letters;
+    for (qsizetype at = 0; at < word.size();) {
+        ui::Label* longest = nullptr;
+        for (ui::Label* tile : tiles)
+            if (QStringView(word).sliced(at).startsWith(tile->caption()) &&
+                (!longest || tile->caption().size() > longest->caption().size()))
+                longest = tile;
+        if (!longest)
+            return;
+        letters.append(longest);
+        at += longest->caption().size();
+    }
+    if (below(2))
+        letters[below(letters.size())] = below(3) ? tiles.at(below(tiles.size())) : nullptr;
+    for (int place = 0; place < letters.size(); ++place) {
+        plan.push_back([this, tile = letters[place], place] {
+            const QList<ui::TextBox*> boxes = letterBoxes();
+            if (!tile || place >= boxes.size())
+                return;
+            note(QString("spell %1 in box %2").arg(tile->caption().trimmed()).arg(place));
+            input::drag(*tile, *boxes[place]);
+            drop = {boxes[place], tile->caption()};
+        });
+    }
+    plan.push_back([this] {
+        for (QAbstractButton* button : visible<QAbstractButton>(*form)) {
+            if (button->text() == "الكلمة هي" || button->text().startsWith("الصورة هي")) {
+                note("check the word spelled");
+                input::click(*button);
+                return;
+            }
+        }
+    });
+}
+
 void SoakTest::act()
 {
     QWidget& client = *form->client();
+    if (!plan.empty()) {
+        const std::function<void()> step = std::move(plan.front());
+        plan.pop_front();
+        step();
+        return;
+    }
     const int kind = below(100);
-    if (kind < 30) {
+    if (kind < 3) {
+        planSpelling();
+    } else if (kind < 30) {
         const QPoint at = anywhere();
         note(QString("move %1,%2").arg(at.x()).arg(at.y()));
         QTest::mouseMove(&client, at);
@@ -279,15 +382,6 @@ void SoakTest::act()
         note("close box");
         form->close();
     }
-}
-
-QList<ui::Label*> SoakTest::visibleTiles()
-{
-    QList<ui::Label*> tiles;
-    for (ui::Label* label : visible<ui::Label>(*form))
-        if (label->isTile())
-            tiles.append(label);
-    return tiles;
 }
 
 void SoakTest::tapATile()
@@ -391,6 +485,15 @@ QString SoakTest::failure(const QStringList& calculatorBefore)
     expect(frame->isVisible() == (current != nullptr) &&
                (!current || frame->geometry().center() == current->geometry().center()),
            "the frame does not show the current box");
+    const QList<ui::LetterMark*> marks = visibleMarks();
+    for (ui::LetterMark* mark : marks) {
+        const auto before = marked.find(mark);
+        expect(before == marked.end() || before->second == mark->box().text(),
+               "a mark stayed on a box whose letter changed to " + mark->box().text());
+        expect(mark->box().isVisible(), "a mark around a hidden box");
+    }
+    eventsWithMarks += !marks.isEmpty();
+    eventsCelebrating += !visible<ui::Celebration>(*form).isEmpty();
 
     const QList<ui::TextBox*> boxes = form->findChildren<ui::TextBox*>();
     for (ui::TextBox* box : boxes)

@@ -30,15 +30,7 @@ QPoint twips(int left, int top)
     return {ui::pixels(left), ui::pixels(top)};
 }
 
-ui::Form& open(FormId id)
-{
-    app::forms().show(id);
-    ui::Form& form = *app::forms().instance(id);
-    if (!QTest::qWaitForWindowExposed(&form))
-        qFatal("the screen did not show");
-    return form;
-}
-
+using program::open;
 using program::tile;
 
 void choose(ui::Form& form, const QString& word)
@@ -322,25 +314,36 @@ private slots:
         QTest::addColumn<Speech>("said");
         const QString praise = "أَحْسَنْتَ، الكَلِمَةُ صَحِيحَةٌ: ";
         const QString tryAgain = "حَاوِلْ مَرَّةً أُخْرَى، لِأَنَّ الكَلِمَةَ خَاطِئَةٌ: ";
+        // After a wrong word, the chosen one as it should be.
+        const QString rightWord = "، الكَلِمَةُ الصَّحِيحَةُ: ";
         QTest::newRow("Arabic words, right")
             << FormId::Form2 << "كلب" << QStringList{"ك", "ل", "ب"} << Speech{praise + "كَلْب"};
-        QTest::newRow("Arabic words, wrong")
-            << FormId::Form2 << "كلب" << QStringList{"ب", "ل", "ك"} << Speech{tryAgain + "بلك"};
+        QTest::newRow("Arabic words, wrong") << FormId::Form2 << "كلب" << QStringList{"ب", "ل", "ك"}
+                                             << Speech{tryAgain + "بلك" + rightWord + "كَلْب"};
+        QTest::newRow("Arabic words, nothing built")
+            << FormId::Form2 << "قطة" << QStringList{} << Speech{tryAgain + rightWord + "قِطَّةٌ"};
+        QTest::newRow("Arabic words, no word chosen")
+            << FormId::Form2 << "" << QStringList{"ب", "ل", "ك"} << Speech{tryAgain + "بلك"};
         // The child and the tree are in no list: a child reaches them only by building them.
-        QTest::newRow("Arabic words, the child built")
-            << FormId::Form2 << "باب" << QStringList{"ط", "ف", "ل"} << Speech{tryAgain + "طِفْل"};
+        QTest::newRow("Arabic words, the child built") << FormId::Form2 << "باب" << QStringList{"ط", "ف", "ل"}
+                                                       << Speech{tryAgain + "طِفْل" + rightWord + "بَاب"};
         QTest::newRow("Arabic words, the tree built")
-            << FormId::Form2 << "وردة" << QStringList{"ش", "ج", "ر", "ة"} << Speech{tryAgain + "شَجَرَةٌ"};
+            << FormId::Form2 << "وردة" << QStringList{"ش", "ج", "ر", "ة"}
+            << Speech{tryAgain + "شَجَرَةٌ" + rightWord + "وَرْدَةٌ"};
         QTest::newRow("pictures, right")
             << FormId::Form6 << "كلب" << QStringList{"ك", "ل", "ب"} << Speech{praise + "كَلْب"};
         QTest::newRow("pictures, another word")
-            << FormId::Form6 << "كلب" << QStringList{"د", "ب"} << Speech{tryAgain + "دُبّ"};
+            << FormId::Form6 << "كلب" << QStringList{"د", "ب"} << Speech{tryAgain + "دُبّ" + rightWord + "كَلْب"};
         QTest::newRow("pictures, nothing built")
             << FormId::Form6 << "كلب" << QStringList{} << Speech{"فَضْلًا، اُكْتُبِ الكَلِمَةَ قَبْلَ أَنْ تَضْغَطَ الزِّرَّ"};
         QTest::newRow("English words, right") << FormId::Form3 << "DOG" << QStringList{"D", "O", "G"}
                                               << Speech{"Very good. The word is: dog", Language::English};
         QTest::newRow("English words, wrong")
             << FormId::Form3 << "DOG" << QStringList{"G", "O", "D"}
+            << Speech{"The word is wrong. Try again. You built: god. The right word is: dog",
+                      Language::English};
+        QTest::newRow("English words, no word chosen")
+            << FormId::Form3 << "" << QStringList{"G", "O", "D"}
             << Speech{"The word is wrong. Try again. You built: god", Language::English};
     }
 
@@ -351,7 +354,7 @@ private slots:
         QFETCH(QStringList, letters);
         QFETCH(Speech, said);
         ui::Form& form = screen == FormId::Form6 ? dogChosen() : open(screen);
-        if (screen != FormId::Form6)
+        if (screen != FormId::Form6 && !chosen.isEmpty())
             choose(form, chosen);
         // Text1, Text2, Text4 and Text5 of each screen.
         const QList<QPoint> boxes =
@@ -365,7 +368,7 @@ private slots:
         heard->said.clear();
         input::click(program::button(screen, screen == FormId::Form6 ? "الصورة هي :" : "الكلمة هي"));
         QCOMPARE(heard->said, QList<Speech>{said});
-        checkVowels = letters.isEmpty() || !said.text.endsWith(letters.join(QString()));
+        checkVowels = letters.isEmpty() || !said.text.contains(letters.join(QString()));
     }
 
     void anOperationSaysItsResultAndAFaultItsMessage_data()

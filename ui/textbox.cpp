@@ -115,6 +115,7 @@ TextBox::TextBox(const Container& container, const Rect& rect, const TextBoxProp
         editor_->installEventFilter(this);
         setFocusProxy(editor_);
         connect(editor_, &QLineEdit::textChanged, this, &QWidget::setAccessibleName);
+        connect(editor_, &QLineEdit::textChanged, this, &TextBox::Change);
     }
     setText(props.text);
     container.form().addToTabOrder(this, props.tabIndex);
@@ -141,6 +142,7 @@ void TextBox::setText(const QString& text)
         QAccessible::updateAccessibility(&changed);
         setAccessibleName(text);
         update();
+        emit Change();
     }
 }
 

@@ -48,6 +48,8 @@ public:
 
 signals:
     void tilePlaced();
+    // The text is another: whoever wrote it, a drop, the keyboard or a handler.
+    void Change();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

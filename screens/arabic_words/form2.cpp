@@ -99,18 +99,22 @@ void Form2::List1_Click()
         box->setText({});
     Label11.setCaption({});
     ui::voice().say(screens::spokenArabicWord(word->text));
+    coach.forget();
 }
 
 void Form2::Command1_Click()
 {
     Text3.setText(screens::builtWord(letterBoxes()));
     const QString selected = List1.List(List1.ListIndex());
-    const ui::Voiced& answer =
-        Text3.text() == selected ? screens::answers::praise : screens::answers::tryAgain;
+    const bool right = Text3.text() == selected;
+    const ui::Voiced& answer = right ? screens::answers::praise : screens::answers::tryAgain;
     Label11.setCaption(answer.shown + Text3.text());
-    ui::voice().say(screens::answer(answer, screens::spokenArabicWord(Text3.text())));
-    if (const Word* word = screens::find<Form2>(words, Text3.text()))
+    ui::voice().say(screens::answer(answer, screens::spokenArabicWord(Text3.text()),
+                                    screens::answers::rightWord, screens::spokenArabicWord(selected)));
+    const Word* word = screens::find<Form2>(words, Text3.text());
+    if (word)
         screens::showOnly(pictures(), &(this->*word->picture));
+    coach.checked(selected, right, word ? &(this->*word->picture) : nullptr);
 }
 
 void Form2::Command2_Click()
@@ -122,4 +126,5 @@ void Form2::Command2_Click()
         box->setText({});
     for (ui::Image* image : pictures())
         image->setVisible(false);
+    coach.forget();
 }

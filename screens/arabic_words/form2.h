@@ -7,6 +7,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/listbox.h"
+#include "ui/play/wordcoach.h"
 #include "ui/textbox.h"
 
 #include <array>
@@ -108,4 +109,7 @@ private:
     ui::Image Image17{*this, {3480, 5040, 1455, 1455}, screens::wordPicture(clipart::tree)};
     ui::Image Image18{*this, {2760, 4920, 2175, 1455}, screens::wordPicture(clipart::clock)};
     ui::Image Image19{*this, {2880, 4800, 2175, 1815}, screens::wordPicture(clipart::ship)};
+
+    // What a check shows over the screen besides its answer.
+    ui::WordCoach coach{*this, letterBoxes()};
 };

@@ -21,6 +21,7 @@ const ui::Voiced veryGood{"Very Good . The word is:   ", {"Very good. The word i
 // "rong" is the screen's own spelling, kept as the children have always read it.
 const ui::Voiced wrong{" The word is rong . Try Again ",
                        {"The word is wrong. Try again. You built: ", ui::Language::English}};
+const ui::Speech rightWord{". The right word is: ", ui::Language::English};
 
 } // namespace
 
@@ -63,19 +64,24 @@ void Form3::List1_Click()
         box->setText({});
     Label11.setCaption({});
     ui::voice().say(spokenWord(word->text));
+    coach.forget();
 }
 
 void Form3::Command1_Click()
 {
     Text3.setText(screens::builtWord(dropBoxes()));
-    const bool right = Text3.text() == List1.List(List1.ListIndex());
+    const QString selected = List1.List(List1.ListIndex());
+    const bool right = Text3.text() == selected;
     if (right)
         Label11.setCaption(veryGood.shown + Text3.text());
     else
         Label11.setCaption(wrong.shown);
-    ui::voice().say(screens::answer(right ? veryGood : wrong, spokenWord(Text3.text())));
-    if (const Word* word = screens::find<Form3>(words, Text3.text()))
+    ui::voice().say(
+        screens::answer(right ? veryGood : wrong, spokenWord(Text3.text()), rightWord, spokenWord(selected)));
+    const Word* word = screens::find<Form3>(words, Text3.text());
+    if (word)
         screens::showOnly(pictures(), &(this->*word->picture));
+    coach.checked(selected, right, word ? &(this->*word->picture) : nullptr);
 }
 
 void Form3::Command2_Click()
@@ -87,4 +93,5 @@ void Form3::Command2_Click()
         box->setText({});
     for (ui::Image* picture : pictures())
         picture->hide();
+    coach.forget();
 }

@@ -7,6 +7,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/listbox.h"
+#include "ui/play/wordcoach.h"
 #include "ui/textbox.h"
 
 #include <array>
@@ -115,4 +116,7 @@ private:
     ui::Label Label21{*this, {5760, 1080, 375, 375}, englishTile("W", 0x00C0C0FF)};
     ui::Label Label20{*this, {6240, 1080, 375, 375}, englishTile("Y", 0x00C0FFFF)};
     ui::Label Label19{*this, {6720, 1080, 375, 375}, englishTile("Z", 0x00FFC0C0)};
+
+    // What a check shows over the screen besides its answer.
+    ui::WordCoach coach{*this, dropBoxes()};
 };

@@ -130,19 +130,23 @@ void Form6::pictureClick(const PictureWord& row)
         Text3.setText({});
     Label11.setCaption({});
     ui::voice().say(screens::spokenArabicWord(row.text));
+    coach.forget();
 }
 
 void Form6::wordButtonClick(const PictureWord& row)
 {
     Text3.setText(screens::builtWord(letterBoxes()));
-    const ui::Voiced& answer =
-        Text3.text() == row.text ? screens::answers::praise : screens::answers::tryAgain;
+    const bool right = Text3.text() == row.text;
+    const ui::Voiced& answer = right ? screens::answers::praise : screens::answers::tryAgain;
     Label11.setCaption(answer.shown + Text3.text());
     if (Text3.text().isEmpty()) {
         Label11.setCaption(screens::answers::writeFirst.shown);
         ui::voice().say(screens::answers::writeFirst.spoken);
+        coach.forget();
     } else {
-        ui::voice().say(screens::answer(answer, screens::spokenArabicWord(Text3.text())));
+        ui::voice().say(screens::answer(answer, screens::spokenArabicWord(Text3.text()),
+                                        screens::answers::rightWord, screens::spokenArabicWord(row.text)));
+        coach.checked(row.text, right, &(this->*row.picture));
     }
 }
 

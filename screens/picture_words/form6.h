@@ -8,6 +8,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/optionbutton.h"
+#include "ui/play/wordcoach.h"
 #include "ui/textbox.h"
 
 #include <array>
@@ -151,4 +152,7 @@ private:
     ui::CommandButton Command22{*this, wordButtonRect, wordButton(76)};
     ui::CommandButton Command21{
         *this, {7080, 6120, 1215, 495}, {.caption = "عودة", .rightToLeft = true, .tabIndex = 75}};
+
+    // What a check shows over the screen besides its answer.
+    ui::WordCoach coach{*this, letterBoxes()};
 };

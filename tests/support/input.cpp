@@ -113,6 +113,15 @@ void stop()
     endCalled = false;
 }
 
+ui::Form& open(app::FormId id)
+{
+    app::forms().show(id);
+    ui::Form& form = *app::forms().instance(id);
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("the screen did not show");
+    return form;
+}
+
 ui::Form* visibleForm()
 {
     ui::Form* visible = nullptr;

@@ -35,6 +35,8 @@ namespace program {
 void start();
 // Empties every slot and forgets an End.
 void stop();
+// Shows the screen, as the main menu does, and waits until it is up.
+ui::Form& open(app::FormId id);
 // The visible screen; fails the test unless exactly one is visible.
 ui::Form* visibleForm();
 bool ended();
