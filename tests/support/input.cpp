@@ -72,6 +72,12 @@ void type(QWidget& widget, const QString& text)
     }
 }
 
+void retype(QWidget& widget, const QString& text)
+{
+    QTest::keyClick(widget.focusProxy() ? widget.focusProxy() : &widget, Qt::Key_A, Qt::ControlModifier);
+    type(widget, text);
+}
+
 } // namespace input
 
 namespace program {
@@ -105,6 +111,15 @@ void start()
     forms.setEndAction([] { endCalled = true; });
     forms.show(app::FormId::Form1);
     QVERIFY(QTest::qWaitForWindowActive(forms.instance(app::FormId::Form1)));
+}
+
+ui::Form& show(app::FormId id)
+{
+    app::forms().show(id);
+    ui::Form& form = *app::forms().instance(id);
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("the screen did not show");
+    return form;
 }
 
 void stop()

@@ -26,6 +26,8 @@ void click(QWidget& widget);
 // Scrolls the list to the one item with this text and clicks it.
 void choose(QListWidget& list, const QString& item);
 void type(QWidget& widget, const QString& text);
+// Selects all the control's text and types this over it.
+void retype(QWidget& widget, const QString& text);
 
 } // namespace input
 
@@ -35,6 +37,8 @@ namespace program {
 void start();
 // Empties every slot and forgets an End.
 void stop();
+// Shows the screen and waits until it is on the screen.
+ui::Form& show(app::FormId id);
 // The visible screen; fails the test unless exactly one is visible.
 ui::Form* visibleForm();
 bool ended();
