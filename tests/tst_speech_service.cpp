@@ -2,6 +2,7 @@
 
 #include "ui/form.h"
 #include "ui/label.h"
+#include "ui/pronunciation.h"
 #include "ui/textbox.h"
 #include "ui/voice.h"
 
@@ -106,6 +107,27 @@ private slots:
         QVERIFY(languageBefore("|A|").startsWith("en"));
     }
 
+    // What the service finally hands espeak-ng, after its normalisation and its symbol rules, is
+    // the text as the voice spells it, normalised but with every vowel in its place: a shadda and
+    // its vowel, and a result in words (6 / 5).
+    void theModuleIsGivenTheTextAsMeant()
+    {
+        ui::voice().startEngine();
+        ui::Label& six = tile(FormId::Form1, "6");
+        input::click(six);
+        const QString spelled = ui::pronounceable(six.speech()).text;
+        QVERIFY(spelled.contains(u'\u034F'));
+        QTRY_VERIFY_WITH_TIMEOUT(handedToModule().contains(spelled.normalized(QString::NormalizationForm_KC)),
+                                 60000);
+        ui::Form& calculator = *app::forms().instance(FormId::Form1);
+        input::drag(six, *ui::TextBox::of(calculator.client()->childAt(ui::pixels(300), ui::pixels(1140))));
+        input::drag(tile(FormId::Form1, "5"),
+                    *ui::TextBox::of(calculator.client()->childAt(ui::pixels(2340), ui::pixels(1140))));
+        input::click(program::button(FormId::Form1, " ( / )   اقسم"));
+        QTRY_VERIFY_WITH_TIMEOUT(!handedToModule().filter("فَاصِلَةٌ").isEmpty(), 20000);
+        QVERIFY(handedToModule().filter(QRegularExpression("[0-9]")).isEmpty());
+    }
+
     // Without a service the program works as before, silently, with one line on standard error.
     void withoutAServiceTheProgramIsSilent()
     {
@@ -208,12 +230,18 @@ private:
     }
 
     // The texts the service was given, in order.
-    QStringList arrived() const
+    QStringList arrived() const { return logged("Queueing message"); }
+
+    // The texts the service handed its module, in order, after its normalisation and symbol rules.
+    QStringList handedToModule() const { return logged("MSG before index marking:"); }
+
+    // The texts of the log's lines that begin so, in order.
+    QStringList logged(const QString& lead) const
     {
         QStringList texts;
-        const QRegularExpression queued("Queueing message \\|(.*?)\\|",
-                                        QRegularExpression::DotMatchesEverythingOption);
-        for (auto match = queued.globalMatch(log()); match.hasNext();)
+        const QRegularExpression text(QRegularExpression::escape(lead) + " \\|(.*?)\\|",
+                                      QRegularExpression::DotMatchesEverythingOption);
+        for (auto match = text.globalMatch(log()); match.hasNext();)
             texts.append(match.next().captured(1));
         return texts;
     }
