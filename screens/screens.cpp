@@ -6,6 +6,7 @@
 #include "screens/english_words/form3.h"
 #include "screens/main_menu/form4.h"
 #include "screens/picture_words/form6.h"
+#include "ui/voice.h"
 
 #include <algorithm>
 
@@ -99,6 +100,7 @@ void registerAll(app::Forms& forms)
 {
     for (const Screen& row : table())
         forms.setFactory(row.id, row.make);
+    ui::voice().announceMuting({"الصَّوْتُ مُغْلَقٌ"}, {"الصَّوْتُ مَفْتُوحٌ"});
 }
 
 } // namespace screens

@@ -32,7 +32,8 @@ QSize largestClient();
 // Every font of every screen, each once.
 std::vector<ui::Font> everyFont();
 
-// Gives every instance slot the factory of its screen.
+// Gives every instance slot the factory of its screen, and the voice what it says as it is turned
+// off and on.
 void registerAll(app::Forms& forms);
 
 } // namespace screens

@@ -2,6 +2,7 @@
 
 #include "ui/form.h"
 #include "ui/label.h"
+#include "ui/pronunciation.h"
 #include "ui/textbox.h"
 #include "ui/voice.h"
 
@@ -28,6 +29,12 @@ ui::Label& tile(FormId id, const QString& caption)
 {
     app::forms().show(id);
     return program::tile(*app::forms().instance(id), caption);
+}
+
+// A tile's name as the voice spells it for the service.
+QString spelled(FormId id, const QString& caption)
+{
+    return ui::pronounceable(tile(id, caption).speech()).text;
 }
 
 // What standard error receives from the making of one of these until it is restored.
@@ -101,11 +108,32 @@ private slots:
         input::click(tile(FormId::Form1, "9"));
         QTRY_VERIFY_WITH_TIMEOUT(arrived().contains("تِسْعَةٌ"), 20000);
         const QString log = this->log();
-        const qsizetype eight = log.indexOf("|ثَمَانِيَةٌ|");
+        const qsizetype eight = log.indexOf('|' + spelled(FormId::Form1, "8") + '|');
         QVERIFY(eight < 0 || log.indexOf("CANCEL", eight) < log.indexOf("|تِسْعَةٌ|"));
         // Each in a voice of its language.
         QVERIFY(languageBefore("|سَبْعَةٌ|").startsWith("ar"));
         QVERIFY(languageBefore("|A|").startsWith("en"));
+    }
+
+    // What the service finally hands espeak-ng, after its normalisation and its symbol rules, is
+    // the text as the voice spells it, normalised but with every vowel in its place: a shadda and
+    // its vowel, and a result in words (6 / 5).
+    void theModuleIsGivenTheTextAsMeant()
+    {
+        ui::voice().startEngine();
+        ui::Label& six = tile(FormId::Form1, "6");
+        input::click(six);
+        const QString spelled = ui::pronounceable(six.speech()).text;
+        QVERIFY(spelled.contains(u'\u034F'));
+        QTRY_VERIFY_WITH_TIMEOUT(handedToModule().contains(spelled.normalized(QString::NormalizationForm_KC)),
+                                 60000);
+        ui::Form& calculator = *app::forms().instance(FormId::Form1);
+        input::drag(six, *ui::TextBox::of(calculator.client()->childAt(ui::pixels(300), ui::pixels(1140))));
+        input::drag(tile(FormId::Form1, "5"),
+                    *ui::TextBox::of(calculator.client()->childAt(ui::pixels(2340), ui::pixels(1140))));
+        input::click(program::button(FormId::Form1, " ( / )   اقسم"));
+        QTRY_VERIFY_WITH_TIMEOUT(!handedToModule().filter("فَاصِلَةٌ").isEmpty(), 20000);
+        QVERIFY(handedToModule().filter(QRegularExpression("[0-9]")).isEmpty());
     }
 
     // Without a service the program works as before, silently, with one line on standard error.
@@ -162,9 +190,10 @@ private slots:
         input::click(tile(FormId::Form3, "A"));
         QTRY_VERIFY_WITH_TIMEOUT(arrived().contains("A"), 20000);
         input::click(tile(FormId::Form1, "8"));
-        QTRY_VERIFY_WITH_TIMEOUT(arrived().contains("ثَمَانِيَةٌ"), 20000);
+        const QString eight = spelled(FormId::Form1, "8");
+        QTRY_VERIFY_WITH_TIMEOUT(arrived().contains(eight), 20000);
         QVERIFY(languageBefore("|A|").startsWith("en"));
-        QVERIFY(languageBefore("|ثَمَانِيَةٌ|").startsWith("ar"));
+        QVERIFY(languageBefore('|' + eight + '|').startsWith("ar"));
         error.restore();
         QCOMPARE(error.lines(), (QStringList{"marzun: the voice is lost: its speech service ended",
                                              "marzun: the voice is back"}));
@@ -269,12 +298,18 @@ private:
     }
 
     // The texts the service was given, in order.
-    QStringList arrived() const
+    QStringList arrived() const { return logged("Queueing message"); }
+
+    // The texts the service handed its module, in order, after its normalisation and symbol rules.
+    QStringList handedToModule() const { return logged("MSG before index marking:"); }
+
+    // The texts of the log's lines that begin so, in order.
+    QStringList logged(const QString& lead) const
     {
         QStringList texts;
-        const QRegularExpression queued("Queueing message \\|(.*?)\\|",
-                                        QRegularExpression::DotMatchesEverythingOption);
-        for (auto match = queued.globalMatch(log()); match.hasNext();)
+        const QRegularExpression text(QRegularExpression::escape(lead) + " \\|(.*?)\\|",
+                                      QRegularExpression::DotMatchesEverythingOption);
+        for (auto match = text.globalMatch(log()); match.hasNext();)
             texts.append(match.next().captured(1));
         return texts;
     }

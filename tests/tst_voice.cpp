@@ -144,7 +144,7 @@ QList<std::pair<QString, QList<Speech>>> sayEveryWord(ui::Form& form, Heard& hea
 // The picture game with the dog's picture clicked: the animals, their first page.
 ui::Form& dogChosen()
 {
-    ui::Form& form = open(FormId::Form6);
+    ui::Form& form = program::open(FormId::Form6);
     for (ui::OptionButton* option : form.findChildren<ui::OptionButton*>())
         if (option->text() == "صور حيوانات")
             input::click(*option);
@@ -245,7 +245,7 @@ private slots:
         QFETCH(FormId, screen);
         QFETCH(QString, caption);
         QFETCH(Speech, name);
-        input::click(tile(open(screen), caption));
+        input::click(tile(program::open(screen), caption));
         QCOMPARE(heard->said, QList<Speech>{name});
     }
 
@@ -266,7 +266,7 @@ private slots:
         QFETCH(FormId, screen);
         QFETCH(int, tiles);
         QFETCH(Language, language);
-        ui::Form& form = open(screen);
+        ui::Form& form = program::open(screen);
         QSet<QString> names;
         int count = 0;
         for (ui::Label* label : form.findChildren<ui::Label*>()) {
@@ -298,7 +298,7 @@ private slots:
         QFETCH(FormId, screen);
         QFETCH(int, words);
         QSet<QString> reached;
-        for (const auto& [word, said] : sayEveryWord(open(screen), *heard)) {
+        for (const auto& [word, said] : sayEveryWord(program::open(screen), *heard)) {
             QVERIFY2(spokenWords.contains(word), qPrintable(word));
             QCOMPARE(said, QList<Speech>{spokenWords.value(word)});
             reached.insert(word);
@@ -379,10 +379,19 @@ private slots:
         QTest::addColumn<Speech>("said");
         QTest::newRow("7 + 2") << "7"
                                << "2"
-                               << " ( + )   اجمع" << Speech{"النَّاتِجُ هُوَ 9"};
+                               << " ( + )   اجمع" << Speech{"النَّاتِجُ تِسْعَةٌ"};
         QTest::newRow("3 - 9") << "3"
                                << "9"
-                               << " ( - )   اطرح" << Speech{"النَّاتِجُ هُوَ سَالِبُ 6"};
+                               << " ( - )   اطرح" << Speech{"النَّاتِجُ سَالِبُ سِتَّةٌ"};
+        QTest::newRow("7 / 2, a half") << "7"
+                                       << "2"
+                                       << " ( / )   اقسم" << Speech{"النَّاتِجُ ثَلَاثَةٌ وَنِصْفٌ"};
+        QTest::newRow("2 / 3, rounded") << "2"
+                                        << "3"
+                                        << " ( / )   اقسم" << Speech{"النَّاتِجُ صِفْرٌ فَاصِلَةٌ سَبْعَةٌ تَقْرِيبًا"};
+        QTest::newRow("9 * 9") << "9"
+                               << "9"
+                               << " ( * )   اضرب" << Speech{"النَّاتِجُ وَاحِدٌ وَثَمَانُونَ"};
         QTest::newRow("5 / 0") << "5"
                                << "0"
                                << " ( / )   اقسم" << Speech{"لَا يُمْكِنُ القِسْمَةُ عَلَى صِفْرٍ"};
@@ -394,7 +403,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, button);
         QFETCH(Speech, said);
-        ui::Form& form = open(FormId::Form1);
+        ui::Form& form = program::open(FormId::Form1);
         input::drag(tile(form, first), box(form, 240, 1080));
         input::drag(tile(form, second), box(form, 2280, 1080));
         heard->said.clear();
@@ -405,12 +414,134 @@ private slots:
     // Only typing goes beyond the double range: the conversion reads digits, not exponents.
     void anOverflowSaysItsMessage()
     {
-        ui::Form& form = open(FormId::Form1);
+        ui::Form& form = program::open(FormId::Form1);
         const QString huge(200, u'9');
         input::type(box(form, 240, 1080), huge);
         input::type(box(form, 2280, 1080), huge);
         input::click(program::button(FormId::Form1, " ( * )   اضرب"));
         QCOMPARE(heard->said, QList<Speech>{Speech{"العَدَدُ كَبِيرٌ جِدًّا"}});
+    }
+
+    // Typed numbers of every size: said in words, to two significant digits, while the result box
+    // shows the result exactly.
+    void aResultIsSaidInWords_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("zero") << "0"
+                              << " ( * )   اضرب"
+                              << "5"
+                              << "0"
+                              << "صِفْرٌ";
+        QTest::newRow("a negative half") << "-7"
+                                         << " ( / )   اقسم"
+                                         << "2"
+                                         << "-3.5"
+                                         << "سَالِبُ ثَلَاثَةٌ وَنِصْفٌ";
+        QTest::newRow("a half alone") << "1"
+                                      << " ( / )   اقسم"
+                                      << "2"
+                                      << "0.5"
+                                      << "نِصْفٌ";
+        QTest::newRow("tenths") << "1.5"
+                                << " ( + )   اجمع"
+                                << "0.3"
+                                << "1.8"
+                                << "وَاحِدٌ فَاصِلَةٌ ثَمَانِيَةٌ";
+        QTest::newRow("a whole rounded") << "12"
+                                         << " ( + )   اجمع"
+                                         << "0.3"
+                                         << "12.3"
+                                         << "اِثْنَا عَشَرَ تَقْرِيبًا";
+        QTest::newRow("a third") << "1"
+                                 << " ( / )   اقسم"
+                                 << "3"
+                                 << "0.333333333333333"
+                                 << "صِفْرٌ فَاصِلَةٌ ثَلَاثَةٌ تَقْرِيبًا";
+        QTest::newRow("a negative third") << "-1"
+                                          << " ( / )   اقسم"
+                                          << "3"
+                                          << "-0.333333333333333"
+                                          << "سَالِبُ صِفْرٌ فَاصِلَةٌ ثَلَاثَةٌ تَقْرِيبًا";
+        QTest::newRow("too small to say") << "0.001"
+                                          << " ( / )   اقسم"
+                                          << "3"
+                                          << "0.000333333333333333"
+                                          << "صِفْرٌ تَقْرِيبًا";
+        QTest::newRow("thousands") << "2500"
+                                   << " ( + )   اجمع"
+                                   << "0"
+                                   << "2500"
+                                   << "أَلْفَانِ وَخَمْسُمِئَةٍ";
+        QTest::newRow("eleven thousand") << "11000"
+                                         << " ( + )   اجمع"
+                                         << "0"
+                                         << "11000"
+                                         << "أَحَدَ عَشَرَ أَلْفًا";
+        QTest::newRow("a hundred thousand") << "101"
+                                            << " ( * )   اضرب"
+                                            << "1000"
+                                            << "101000"
+                                            << "مِئَةُ أَلْفٍ تَقْرِيبًا";
+        QTest::newRow("a million") << "1000"
+                                   << " ( * )   اضرب"
+                                   << "1000"
+                                   << "1000000"
+                                   << "مِلْيُونٌ";
+        QTest::newRow("almost a million") << "999999"
+                                          << " ( + )   اجمع"
+                                          << "0"
+                                          << "999999"
+                                          << "مِلْيُونٌ تَقْرِيبًا";
+        QTest::newRow("millions") << "3"
+                                  << " ( * )   اضرب"
+                                  << "1000000"
+                                  << "3000000"
+                                  << "ثَلَاثَةُ مَلَايِينَ";
+        QTest::newRow("billions") << "2"
+                                  << " ( * )   اضرب"
+                                  << "1000000000"
+                                  << "2000000000"
+                                  << "مِلْيَارَانِ";
+        QTest::newRow("hundreds of millions") << "987654321"
+                                              << " ( + )   اجمع"
+                                              << "0"
+                                              << "987654321"
+                                              << "تِسْعُمِئَةٍ وَتِسْعُونَ مِلْيُونًا تَقْرِيبًا";
+        QTest::newRow("rounded up to a thousand billion") << "999999"
+                                                          << " ( * )   اضرب"
+                                                          << "999999"
+                                                          << "999998000001"
+                                                          << "أَكْثَرُ مِنْ أَلْفِ مِلْيَارٍ";
+        // 1e308, near the largest double, written out as the double it becomes.
+        const QString largest =
+            "100000000000000001097906362944045541740492309677311846336810682903157585404911491537163328978494"
+            "688899061249669721172515611590283743140088328307009198146046031271664502933027185697489699588559"
+            "043338384466165001178426897626212945177628091195786707458122783970171784415105291802893207873272"
+            "974885715430223118336";
+        QTest::newRow("the largest") << "1" + QString(308, u'0') << " ( * )   اضرب"
+                                     << "1" << largest << "أَكْثَرُ مِنْ أَلْفِ مِلْيَارٍ";
+        QTest::newRow("the smallest") << "-1" + QString(308, u'0') << " ( - )   اطرح"
+                                      << "0"
+                                      << "-" + largest << "أَقَلُّ مِنْ سَالِبِ أَلْفِ مِلْيَارٍ";
+    }
+
+    void aResultIsSaidInWords()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, button);
+        QFETCH(QString, second);
+        QFETCH(QString, shown);
+        QFETCH(QString, said);
+        ui::Form& form = program::open(FormId::Form1);
+        input::retype(box(form, 240, 1080), first);
+        input::retype(box(form, 2280, 1080), second);
+        input::click(program::button(FormId::Form1, button));
+        QCOMPARE(box(form, 4320, 1080).text(), shown);
+        QCOMPARE(heard->said, QList<Speech>{Speech{"النَّاتِجُ " + said}});
     }
 
     // A hint is said as the pointer comes onto its control, not again while it moves over it;
@@ -444,7 +575,7 @@ private slots:
         QFETCH(QPoint, over);
         QFETCH(QPoint, away);
         QFETCH(Speech, hint);
-        QWidget& client = *open(screen).client();
+        QWidget& client = *program::open(screen).client();
         for (int step = 0; step < 3; ++step)
             input::hover(client, over + QPoint(step, step));
         QCOMPARE(heard->said.count(hint), 1);
@@ -467,23 +598,27 @@ private slots:
         QFETCH(FormId, screen);
         QFETCH(QPoint, over);
         QFETCH(QString, begins);
-        input::hover(*open(screen).client(), over);
+        input::hover(*program::open(screen).client(), over);
         QCOMPARE(heard->said.size(), 1);
         QVERIFY(heard->said.front().text.startsWith(begins));
     }
 
-    // F2 turns the voice off and on on every screen, and the main menu's item shows it.
+    // F2 turns the voice off and on on every screen, and the main menu's item shows it. The voice
+    // says that it goes quiet before it does, and that it is back when it is.
     void theKeyAndTheMenuTurnTheVoiceOff()
     {
-        ui::Form& calculator = open(FormId::Form1);
+        const Speech off{"الصَّوْتُ مُغْلَقٌ"};
+        const Speech on{"الصَّوْتُ مَفْتُوحٌ"};
+        ui::Form& calculator = program::open(FormId::Form1);
         QTest::keyClick(&calculator, Qt::Key_F2);
         input::click(tile(calculator, "7"));
-        QVERIFY(heard->said.isEmpty());
+        QCOMPARE(heard->said, QList<Speech>{off});
         QTest::keyClick(&calculator, Qt::Key_F2);
         input::click(tile(calculator, "7"));
-        QCOMPARE(heard->said.size(), 1);
+        QCOMPARE(heard->said, (QList<Speech>{off, on, Speech{"سَبْعَةٌ"}}));
 
-        ui::Form& menu = open(FormId::Form4);
+        heard->said.clear();
+        ui::Form& menu = program::open(FormId::Form4);
         QMenuBar* bar = menu.menuBar();
         QAction* sound = bar->actions().at(1);
         QAction* mute = sound->menu()->actions().front();
@@ -495,11 +630,11 @@ private slots:
         QVERIFY(mute->isChecked());
         QVERIFY(ui::voice().muted());
         input::hover(*menu.client(), twips(5000, 600));
-        QCOMPARE(heard->said.size(), 1);
+        QCOMPARE(heard->said, QList<Speech>{off});
         QTest::keyClick(&menu, Qt::Key_F2);
         QVERIFY(!mute->isChecked());
         input::hover(*menu.client(), twips(6000, 600));
-        QCOMPARE(heard->said.size(), 2);
+        QCOMPARE(heard->said, (QList<Speech>{off, on, Speech{"كَوِّنْ كَلِمَاتٍ عَرَبِيَّةً"}}));
     }
 
     // The rule the vowel check of every case holds the texts to.

@@ -1,5 +1,6 @@
 #include "ui/voice.h"
 
+#include "ui/pronunciation.h"
 #include "ui/speaker.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ void Voice::say(const Speech& speech)
     if (listener_)
         listener_(speech);
     else if (speaker_)
-        speaker_->speak(speech);
+        speaker_->speak(pronounceable(speech));
 }
 
 void Voice::sayOnArrival(const QWidget& control, const Speech& speech)
@@ -58,10 +59,20 @@ void Voice::setMuted(bool muted)
 {
     if (muted == muted_)
         return;
-    if (muted && speaker_)
+    // Said before the voice goes quiet, in place of the one speaking, and after it comes back.
+    if (muted)
+        say(muting_.off);
+    if (muted && muting_.off.text.isEmpty() && speaker_)
         speaker_->speak({}); // stops the one speaking
     muted_ = muted;
+    if (!muted)
+        say(muting_.on);
     emit mutedChanged(muted);
+}
+
+void Voice::announceMuting(const Speech& off, const Speech& on)
+{
+    muting_ = {off, on};
 }
 
 void Voice::startEngine()

@@ -49,6 +49,8 @@ public:
 
     bool muted() const { return muted_; }
     void setMuted(bool muted);
+    // What is said as the voice goes quiet and as it comes back, so that a silence is never a riddle.
+    void announceMuting(const Speech& off, const Speech& on);
 
     // A speech service can keep a call waiting, so the engine runs on a thread of its own, started
     // once the first window is up; until then utterances go nowhere.
@@ -56,7 +58,8 @@ public:
     // Ends the engine's thread, waiting a moment at most: whether it ended. One that a speech
     // service holds is left running, since a service that never answers must not hold up the end.
     bool stopEngine();
-    // Who hears the utterances instead of the engine, as tests do; an empty one gives them back.
+    // Who hears the utterances instead of the engine, as tests do, as the program writes them (the
+    // engine is given their ui::pronounceable spelling); an empty one gives them back.
     void listen(Listener listener);
 
 signals:
@@ -69,6 +72,10 @@ private:
     std::unique_ptr<Speaker> speaker_;
     Listener listener_;
     QPointer<const QWidget> visited_; // the control whose hint was said, while the pointer stays on it
+    struct {
+        Speech off;
+        Speech on;
+    } muting_;
     bool watching_ = false;
     bool muted_ = false;
 };

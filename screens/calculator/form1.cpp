@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "assets/artwork.h"
+#include "screens/calculator/spoken_number.h"
 #include "screens/screens.h"
 #include "ui/play/play.h"
 #include "ui/voice.h"
@@ -23,14 +24,8 @@ ui::Voiced faultMessage(ui::ArithmeticFault fault)
     return {QStringLiteral("العدد كبير جداً"), {"العَدَدُ كَبِيرٌ جِدًّا"}};
 }
 
-// The result sentence, followed directly by the result.
-const ui::Voiced resultIs{QStringLiteral("الناتج هو   :   "), {"النَّاتِجُ هُوَ "}};
-
-// A number as the Arabic voice reads it: it reads the digits, but not a minus sign.
-QString spokenNumber(const QString& number)
-{
-    return number.startsWith(u'-') ? "سَالِبُ " + number.mid(1) : number;
-}
+// The result sentence, followed directly by the result; said without its "هو", as a result can be long.
+const ui::Voiced resultIs{QStringLiteral("الناتج هو   :   "), {"النَّاتِجُ "}};
 
 } // namespace
 

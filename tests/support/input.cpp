@@ -72,6 +72,12 @@ void type(QWidget& widget, const QString& text)
     }
 }
 
+void retype(QWidget& widget, const QString& text)
+{
+    QTest::keyClick(widget.focusProxy() ? widget.focusProxy() : &widget, Qt::Key_A, Qt::ControlModifier);
+    type(widget, text);
+}
+
 } // namespace input
 
 namespace program {

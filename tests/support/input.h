@@ -26,6 +26,8 @@ void click(QWidget& widget);
 // Scrolls the list to the one item with this text and clicks it.
 void choose(QListWidget& list, const QString& item);
 void type(QWidget& widget, const QString& text);
+// Selects all the control's text and types this over it.
+void retype(QWidget& widget, const QString& text);
 
 } // namespace input
 
