@@ -11,7 +11,8 @@ scripts/install-locales.sh "${locales[@]}"
 jobs=$(nproc)
 
 # Tests run side by side: many of them wait on a service, a window or the fuzzer's clock.
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DMARZUN_WERROR=ON -DMARZUN_PRECOMPILE_HEADERS=ON
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DMARZUN_WERROR=ON \
+    -DMARZUN_PRECOMPILE_HEADERS=ON
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release -j"$jobs" --output-on-failure
 
