@@ -21,6 +21,7 @@ public:
 
 private:
     friend class TestArabicWords;
+    friend class SoakTest;
 
     // A check shows the picture of any word of the table built. The first sixteen words fill the
     // word list; the last two only have pictures.
