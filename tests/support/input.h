@@ -35,7 +35,7 @@ namespace program {
 void start();
 // Empties every slot and forgets an End.
 void stop();
-// The visible screen; fails the test unless exactly one is visible.
+// The visible screen, or null with a warning unless exactly one is visible.
 ui::Form* visibleForm();
 bool ended();
 // Drops the offscreen platform's and the font engine's notes that say nothing about the program,
