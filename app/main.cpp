@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
     app::useQtEventLoop();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("marzun"));
-    QApplication::setDesktopFileName(QStringLiteral("example.marzun.Marzun"));
+    QApplication::setDesktopFileName(QStringLiteral(MARZUN_APP_ID));
     // Every window reads right to left, and Qt draws some texts, such as a menu item's key, in the
     // application's direction rather than their window's.
     QApplication::setLayoutDirection(Qt::RightToLeft);
