@@ -11,6 +11,7 @@
 #include "screens/main_menu/form4.h"
 #include "screens/picture_words/form6.h"
 #include "screens/screens.h"
+#include "tests/support/answers.h"
 #include "tests/support/input.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
@@ -33,9 +34,6 @@
 using app::FormId;
 
 namespace {
-
-const QString praise = "أحسنت الكلمة صحيحة   :   ";
-const QString tryAgain = "حاول مرة أخرى لإن الكلمة خاطئة  ";
 
 // A screen's hint label, and what it may show: whole texts, and prefixes that a built word follows.
 struct Hints {

@@ -16,6 +16,8 @@ class Label;
 // A person's input, sent through the window so that Qt routes it as it routes real events.
 namespace input {
 
+// A point of the client area given in twips, as the control tables place things.
+QPoint twips(int left, int top);
 // Presses the tile, moves over the target in a few steps and releases there.
 void drag(QWidget& tile, QWidget& target);
 // The same, releasing at a point of the tile's form, in client-area coordinates.
