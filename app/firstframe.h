@@ -6,8 +6,9 @@ class QWidget;
 
 namespace app {
 
-// Calls `then` once, after the window has drawn its first frame on the screen (at once if it has):
-// what the start leaves until then does not hold up the first window.
+// Calls `then` once, on a turn of the event loop after the window has drawn its first frame on the
+// screen (the next turn if it has already): what the start leaves until then does not hold up the
+// first window.
 void afterFirstFrame(QWidget& window, std::function<void()> then);
 
 } // namespace app

@@ -14,7 +14,7 @@ namespace app {
 void start()
 {
     QApplication::setApplicationName(QStringLiteral("marzun"));
-    QApplication::setDesktopFileName(QStringLiteral("example.marzun.Marzun"));
+    QApplication::setDesktopFileName(QStringLiteral(MARZUN_APP_ID));
     // Every window reads right to left, and Qt draws some texts, such as a menu item's key, in the
     // application's direction rather than their window's.
     QApplication::setLayoutDirection(Qt::RightToLeft);

@@ -1,11 +1,13 @@
 // Draws the program's pictures at build time:
 //   render icon SVG SIDE OUT.png      the program's scalable icon as a square PNG, for the icon theme
 //   render clipart EMOJI_FONT DIR     every clip-art picture, window icon and pointer as DIR/<name>.png,
-//                                     from the colour emoji font, for the program's resources
+//                                     from the colour emoji font, and DIR/clipart.qrc, which lists
+//                                     them for the program's resources
 
 #include "assets/clipart.h"
 #include "ui/zoom.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -153,6 +155,7 @@ int renderClipart(const QString& emojiFile, const QString& directory)
     const int emojiFont = QFontDatabase::addApplicationFont(emojiFile);
     if (!QFontDatabase::applicationFontFamilies(emojiFont).contains(emojiFamily))
         return fail(QStringLiteral("%1 is not the font %2").arg(emojiFile, emojiFamily));
+    QString resources = QStringLiteral("<RCC>\n<qresource prefix=\"/clipart\">\n");
     for (const ui::Picture* picture : clipart::everyPicture) {
         if (picture->glyphs.empty())
             continue; // the project's own artwork, a resource already
@@ -160,10 +163,15 @@ int renderClipart(const QString& emojiFile, const QString& directory)
         const std::optional<QImage> image = draw(*picture, largestSide(*picture), error);
         if (!image)
             return fail(QStringLiteral("the picture %1 cannot be drawn: %2").arg(picture->name, error));
-        const QString file = directory + u'/' + picture->name + QStringLiteral(".png");
-        if (!save(*image, file))
+        const QString file = picture->name + QStringLiteral(".png");
+        if (!save(*image, directory + u'/' + file))
             return fail(QStringLiteral("cannot write %1").arg(file));
+        resources += QStringLiteral("<file>%1</file>\n").arg(file);
     }
+    resources += QStringLiteral("</qresource>\n</RCC>\n");
+    QFile list(directory + QStringLiteral("/clipart.qrc"));
+    if (!list.open(QIODevice::WriteOnly) || list.write(resources.toUtf8()) < 0)
+        return fail(QStringLiteral("cannot write %1").arg(list.fileName()));
     return 0;
 }
 

@@ -77,7 +77,7 @@ echo "== Memory after every screen opened and every picture shown"
 
 echo "== First opening of each screen in a fresh program (ms, medians of $runs)"
 printf '%-8s %10s %10s %7s\n' screen screen bare ratio
-for screen in Form1 Form2 Form3 Form4 Form5 Form6; do
+for screen in $("$build/bench/tour" --screens); do
     times=$(for ((run = 0; run < runs; ++run)); do "$build/bench/tour" --first "$screen" 2>/dev/null; done)
     opening=$(cut -d' ' -f2 <<<"$times" | median)
     bare_opening=$(cut -d' ' -f3 <<<"$times" | median)

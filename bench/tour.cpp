@@ -1,7 +1,7 @@
 // Starts as the program starts and reports what the start has paid for, then opens every screen
 // and shows every picture and reports the peak resident memory after all of it.
 // With --first FormN it times instead the first opening of that one screen in a fresh program,
-// next to a bare window of the same size.
+// next to a bare window of the same size; with --screens it names the program's screens, one a line.
 #include "app/eventloop.h"
 #include "assets/clipart.h"
 #include "bench/canvas.h"
@@ -140,5 +140,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     if (argc == 3 && std::string_view(argv[1]) == "--first")
         return firstOpening(argv[2]);
+    if (argc == 2 && std::string_view(argv[1]) == "--screens") {
+        for (const screens::Screen& screen : screens::table())
+            std::printf("%s\n", screen.name.data());
+        return 0;
+    }
     return tour();
 }

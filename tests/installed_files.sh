@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch root and checks what a desktop finds there.
+# Installs the build into a scratch root and checks what a desktop finds there, by the program's
+# desktop id.
 set -euo pipefail
 build=$1
-id=example.marzun.Marzun
+id=$2
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null

@@ -1,25 +1,27 @@
 #!/usr/bin/env bash
-# Builds the Debian package in a Release build of its own, checks it with lintian, unpacks it into a
-# scratch folder and starts the unpacked program on an X server of its own until its first window
-# is up.
+# Packages the Release build it is given as a Debian package, checks the package with lintian,
+# unpacks it into a scratch folder and starts the unpacked program on an X server of its own until
+# its first window is up.
 set -euo pipefail
-source=$1
-build=$2
-version=$3
+build=$1
+version=$2
 root=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait
+    # The speech service that the program started for itself, which writes into the runtime folder.
+    local service=$root/runtime/speech-dispatcher/pid/speech-dispatcher.pid
+    if [[ -s $service ]]; then
+        service=$(<"$service")
+        kill "$service" 2>/dev/null || true
+        local tries=0
+        while kill -0 "$service" 2>/dev/null && ((tries++ < 50)); do sleep 0.1; done
+    fi
     rm -rf "$root"
 }
 trap cleanup EXIT
 
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-# cpack installs without building `all` first, so only the package's contents are built.
-cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target marzun_package_contents >/dev/null
 deb=$build/marzun_${version}_$(dpkg --print-architecture).deb
 rm -f "$deb"
 (cd "$build" && cpack -G DEB >/dev/null)

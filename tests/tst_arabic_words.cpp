@@ -1,4 +1,5 @@
 #include "screens/arabic_words/form2.h"
+#include "tests/support/answers.h"
 #include "tests/support/input.h"
 
 #include "screens/main_menu/form4.h"
@@ -13,20 +14,12 @@ Q_DECLARE_METATYPE(Tile)
 
 namespace {
 
-const QString praise = QStringLiteral("أحسنت الكلمة صحيحة   :   ");
-const QString tryAgain = QStringLiteral("حاول مرة أخرى لإن الكلمة خاطئة  ");
 const QString saying =
     QStringLiteral("قال رسول الله صلى الله عليه وسلم : اطلبوا العلم من المهد إلى اللحد . ");
 const QString yehHint = QStringLiteral("ياء تكتب في وسط وآخر الكلمة");
 const QString instruction =
     QStringLiteral("من مربع الكلمات حدد الكلمة المطلوب تكوينها . ثم اضغط مع السحب على الحرف الذي تريده ثم "
                    "ألقه في المربع المخصص له كي تكون الكلمة المطلوبة . ");
-
-// A point of the client area given in twips, as the control tables place things.
-QPoint twips(int left, int top)
-{
-    return {ui::pixels(left), ui::pixels(top)};
-}
 
 // Runs a check at the moment the main menu appears.
 class MenuShowWatch : public QObject {
@@ -371,11 +364,11 @@ void TestArabicWords::dropCopiesTheWholeCaption()
 void TestArabicWords::dropsElsewhereChangeNothing_data()
 {
     QTest::addColumn<QPoint>("at");
-    QTest::newRow("result box") << twips(1200, 3100);
-    QTest::newRow("word list") << twips(7500, 5100);
-    QTest::newRow("hidden box") << twips(5700, 3100);
-    QTest::newRow("another tile") << twips(6780, 1140);
-    QTest::newRow("free area") << twips(60, 840);
+    QTest::newRow("result box") << input::twips(1200, 3100);
+    QTest::newRow("word list") << input::twips(7500, 5100);
+    QTest::newRow("hidden box") << input::twips(5700, 3100);
+    QTest::newRow("another tile") << input::twips(6780, 1140);
+    QTest::newRow("free area") << input::twips(60, 840);
 }
 
 void TestArabicWords::dropsElsewhereChangeNothing()
@@ -395,18 +388,18 @@ void TestArabicWords::hoverHints_data()
     const QString answer = praise + "موز";
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("tile ا") << twips(7260, 1140) << answer;
-    QTest::newRow("tile ي") << twips(780, 1740) << answer;
-    QTest::newRow("tile ـي") << twips(5100, 2340) << yehHint;
-    QTest::newRow("drop box") << twips(7860, 3120) << answer;
-    QTest::newRow("result box") << twips(1200, 3120) << answer;
-    QTest::newRow("shown picture") << twips(3780, 5700) << answer;
-    QTest::newRow("hint label") << twips(500, 3800) << answer;
-    QTest::newRow("instruction") << twips(300, 300) << answer;
-    QTest::newRow("check button") << twips(7560, 4080) << answer;
-    QTest::newRow("word list") << twips(7500, 5100) << answer;
-    QTest::newRow("free area") << twips(60, 840) << saying;
-    QTest::newRow("hidden picture's place") << twips(2800, 6000) << saying;
+    QTest::newRow("tile ا") << input::twips(7260, 1140) << answer;
+    QTest::newRow("tile ي") << input::twips(780, 1740) << answer;
+    QTest::newRow("tile ـي") << input::twips(5100, 2340) << yehHint;
+    QTest::newRow("drop box") << input::twips(7860, 3120) << answer;
+    QTest::newRow("result box") << input::twips(1200, 3120) << answer;
+    QTest::newRow("shown picture") << input::twips(3780, 5700) << answer;
+    QTest::newRow("hint label") << input::twips(500, 3800) << answer;
+    QTest::newRow("instruction") << input::twips(300, 300) << answer;
+    QTest::newRow("check button") << input::twips(7560, 4080) << answer;
+    QTest::newRow("word list") << input::twips(7500, 5100) << answer;
+    QTest::newRow("free area") << input::twips(60, 840) << saying;
+    QTest::newRow("hidden picture's place") << input::twips(2800, 6000) << saying;
 }
 
 void TestArabicWords::hoverHints()

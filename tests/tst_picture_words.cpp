@@ -1,4 +1,5 @@
 #include "screens/picture_words/form6.h"
+#include "tests/support/answers.h"
 #include "tests/support/input.h"
 
 #include <QTest>
@@ -9,8 +10,6 @@ using app::FormId;
 
 namespace {
 
-const QString praise = "أحسنت الكلمة صحيحة   :   ";
-const QString tryAgain = "حاول مرة أخرى لإن الكلمة خاطئة  ";
 const QString writeFirst = "فضلاً :أكتب أولاً الكلمة. ثم اضغط الزر :  ";
 
 // A picture as the child reaches it: group option, page option, the picture and its word button.

@@ -4,7 +4,14 @@
 //   QT_QPA_PLATFORM=offscreen QT_NO_GLIB=1 QT_SCALE_FACTOR=1 build/test/tests/tst_soak
 // (all on one line; the timeout lifts Qt Test's five-minute limit on a test function, and the last
 // two settings are those that CTest runs the tests with).
+#include "screens/arabic_words/form2.h"
+#include "screens/calculator/form1.h"
+#include "screens/contact/form5.h"
+#include "screens/english_words/form3.h"
+#include "screens/main_menu/form4.h"
+#include "screens/picture_words/form6.h"
 #include "screens/screens.h"
+#include "tests/support/answers.h"
 #include "tests/support/input.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
@@ -37,44 +44,12 @@ using app::FormId;
 
 namespace {
 
-const QString praise = "أحسنت الكلمة صحيحة   :   ";
-const QString tryAgain = "حاول مرة أخرى لإن الكلمة خاطئة  ";
-
-// What each screen's hint label may show: whole texts, and prefixes that a built word follows.
+// A screen's hint label, and what it may show: whole texts, and prefixes that a built word follows.
 struct Hints {
-    QRect place;
+    ui::Label& (*label)(ui::Form&);
     QStringList texts;
     QStringList prefixes;
 };
-
-const std::map<FormId, Hints>& hints()
-{
-    static const std::map<FormId, Hints> table = {
-        {FormId::Form1, {{88, 136, 217, 33}, {""}, {"الناتج هو   :   "}}},
-        {FormId::Form2,
-         {{24, 248, 393, 65},
-          {"", "قال رسول الله صلى الله عليه وسلم : اطلبوا العلم من المهد إلى اللحد . ",
-           "ياء تكتب في وسط وآخر الكلمة"},
-          {praise, tryAgain}}},
-        {FormId::Form3,
-         {{152, 200, 417, 57}, {"", " The word is rong . Try Again "}, {"Very Good . The word is:   "}}},
-        {FormId::Form4,
-         {{112, 224, 273, 49},
-          {"", "كوِّن كلمات عربي", "كوِّن كلمات English", "Jumvar", "صاحبتكم السلامة ", "اتصل بنا ",
-           "صور وكلمات "},
-          {}}},
-        {FormId::Form5,
-         {{48, 240, 457, 41},
-          {"\r\n\r\n", "", "موقعنا على الشبكة العنكبوتية", "البريد الالكتروني  YAHOO ",
-           "البريد الالكتروني  HOTMAIL "},
-          {}}},
-        {FormId::Form6,
-         {{24, 216, 433, 57},
-          {"", "اختر أولاً مجموعة الصور ", "فضلاً :أكتب أولاً الكلمة. ثم اضغط الزر :  "},
-          {praise, tryAgain}}},
-    };
-    return table;
-}
 
 // The pictures of one page of the picture-word game, by the words they show.
 const QList<QStringList> pages = {{"كلب", "فراشة", "نحلة", "عصفور"},
@@ -82,6 +57,12 @@ const QList<QStringList> pages = {{"كلب", "فراشة", "نحلة", "عصفو
                                   {"دب", "نملة", "اسد", "ارنب"},
                                   {"عنب", "موز", "فراولة", "لـيمون"},
                                   {"جزر", "بطـيخ", "تفاحة", "برتقال"}};
+
+// Found, not asked for: asking a form for its menu bar makes one.
+const QMenuBar* menuBarOf(const ui::Form& form)
+{
+    return form.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 template <class Control> QList<Control*> visible(ui::Form& form)
 {
@@ -154,6 +135,12 @@ class SoakTest : public QObject {
         return shown.isEmpty() ? nullptr : shown.at(below(shown.size()));
     }
 
+    template <class Screen, ui::Label Screen::*label> static ui::Label& hintOf(ui::Form& form)
+    {
+        return static_cast<Screen&>(form).*label;
+    }
+    static const std::map<FormId, Hints>& hints();
+
     void act();
     QList<ui::Label*> visibleTiles();
     void tapATile();
@@ -213,6 +200,37 @@ private slots:
         program::stop();
     }
 };
+
+const std::map<FormId, Hints>& SoakTest::hints()
+{
+    static const std::map<FormId, Hints> table = {
+        {FormId::Form1, {hintOf<Form1, &Form1::Label11>, {""}, {"الناتج هو   :   "}}},
+        {FormId::Form2,
+         {hintOf<Form2, &Form2::Label11>,
+          {"", "قال رسول الله صلى الله عليه وسلم : اطلبوا العلم من المهد إلى اللحد . ",
+           "ياء تكتب في وسط وآخر الكلمة"},
+          {praise, tryAgain}}},
+        {FormId::Form3,
+         {hintOf<Form3, &Form3::Label11>,
+          {"", " The word is rong . Try Again "},
+          {"Very Good . The word is:   "}}},
+        {FormId::Form4,
+         {hintOf<Form4, &Form4::Label5>,
+          {"", "كوِّن كلمات عربي", "كوِّن كلمات English", "Jumvar", "صاحبتكم السلامة ", "اتصل بنا ",
+           "صور وكلمات "},
+          {}}},
+        {FormId::Form5,
+         {hintOf<Form5, &Form5::Label4>,
+          {"\r\n\r\n", "", "موقعنا على الشبكة العنكبوتية", "البريد الالكتروني  YAHOO ",
+           "البريد الالكتروني  HOTMAIL "},
+          {}}},
+        {FormId::Form6,
+         {hintOf<Form6, &Form6::Label11>,
+          {"", "اختر أولاً مجموعة الصور ", "فضلاً :أكتب أولاً الكلمة. ثم اضغط الزر :  "},
+          {praise, tryAgain}}},
+    };
+    return table;
+}
 
 void SoakTest::locateForm()
 {
@@ -372,9 +390,10 @@ void SoakTest::act()
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
     } else if (kind < 99) {
-        if (!form->menuBar() || form->menuBar()->actions().isEmpty())
+        const QMenuBar* bar = menuBarOf(*form);
+        if (!bar || bar->actions().isEmpty())
             return;
-        const QList<QAction*> items = form->menuBar()->actions().front()->menu()->actions();
+        const QList<QAction*> items = bar->actions().front()->menu()->actions();
         QAction* item = items.at(below(items.size()));
         note("menu " + item->text());
         item->trigger();
@@ -453,15 +472,14 @@ QString SoakTest::failure(const QStringList& calculatorBefore)
     expect(shown == 1, QString("%1 windows visible").arg(shown));
 
     const Hints& allowed = hints().at(formId);
-    for (ui::Label* label : form->findChildren<ui::Label*>()) {
-        if (label->geometry() != allowed.place)
-            continue;
-        const QString caption = label->caption();
-        const bool known = allowed.texts.contains(caption) ||
-                           std::any_of(allowed.prefixes.begin(), allowed.prefixes.end(),
-                                       [&](const QString& prefix) { return caption.startsWith(prefix); });
-        expect(known, "hint label shows " + caption.left(80));
-    }
+    const QString caption = allowed.label(*form).caption();
+    const bool known = allowed.texts.contains(caption) ||
+                       std::any_of(allowed.prefixes.begin(), allowed.prefixes.end(),
+                                   [&](const QString& prefix) { return caption.startsWith(prefix); });
+    expect(known, "hint label shows " + caption.left(80));
+
+    const QMenuBar* bar = menuBarOf(*form);
+    expect(!bar || !bar->actions().isEmpty(), "an empty menu bar");
 
     if (drop.box)
         expect(drop.box->text() == drop.caption,
@@ -527,9 +545,7 @@ QString SoakTest::failure(const QStringList& calculatorBefore)
         for (ui::CommandButton* button : visible<ui::CommandButton>(*form))
             wordButtons += button->text().startsWith("الصورة هي");
         expect(wordButtons <= 1, "several word buttons");
-        for (ui::TextBox* box : boxes)
-            expect(!(box->geometry() == QRect(224, 160, 41, 33) && box->isVisible()),
-                   "the seventh box shows");
+        expect(!static_cast<Form6*>(form)->Text8.isVisible(), "the seventh box shows");
         QStringList pictures;
         for (ui::Image* image : visible<ui::Image>(*form))
             pictures << image->accessibleName();
@@ -553,17 +569,8 @@ QStringList SoakTest::calculatorState()
 {
     if (!form || formId != FormId::Form1)
         return {};
-    QStringList state(3);
-    for (ui::TextBox* box : form->findChildren<ui::TextBox*>()) {
-        if (box->pos() == QPoint(16, 72))
-            state[0] = box->text();
-        else if (box->pos() == QPoint(152, 72))
-            state[1] = box->text();
-    }
-    for (ui::Label* label : form->findChildren<ui::Label*>())
-        if (label->geometry() == hints().at(FormId::Form1).place)
-            state[2] = label->caption();
-    return state;
+    const auto& calculator = static_cast<const Form1&>(*form);
+    return {calculator.Text1.text(), calculator.Text2.text(), calculator.Label11.caption()};
 }
 
 QString SoakTest::report(const QString& problem)

@@ -25,11 +25,6 @@ Q_DECLARE_METATYPE(ui::Language)
 
 namespace {
 
-QPoint twips(int left, int top)
-{
-    return {ui::pixels(left), ui::pixels(top)};
-}
-
 using program::open;
 using program::tile;
 
@@ -48,7 +43,7 @@ void build(ui::Form& form, const QStringList& letters, const QList<ui::TextBox*>
 // The box whose top-left corner is at this place of the control table, in twips.
 ui::TextBox& box(ui::Form& form, int left, int top)
 {
-    ui::TextBox* found = ui::TextBox::of(form.client()->childAt(twips(left + 60, top + 60)));
+    ui::TextBox* found = ui::TextBox::of(form.client()->childAt(input::twips(left + 60, top + 60)));
     if (!found)
         qFatal("no box at %d, %d", left, top);
     return *found;
@@ -553,19 +548,20 @@ private slots:
         QTest::addColumn<QPoint>("away");
         QTest::addColumn<Speech>("hint");
         QTest::newRow("calculator hotspot")
-            << FormId::Form4 << twips(5000, 600) << twips(300, 300) << Speech{"جُمْفَار"};
-        QTest::newRow("Arabic letters hotspot")
-            << FormId::Form4 << twips(6000, 600) << twips(300, 300) << Speech{"كَوِّنْ كَلِمَاتٍ عَرَبِيَّةً"};
+            << FormId::Form4 << input::twips(5000, 600) << input::twips(300, 300) << Speech{"جُمْفَار"};
+        QTest::newRow("Arabic letters hotspot") << FormId::Form4 << input::twips(6000, 600)
+                                                << input::twips(300, 300) << Speech{"كَوِّنْ كَلِمَاتٍ عَرَبِيَّةً"};
         QTest::newRow("road sign, away onto the hint label")
-            << FormId::Form4 << twips(6900, 4900) << twips(3000, 3600) << Speech{"صَاحَبَتْكُمُ السَّلَامَةُ"};
-        QTest::newRow("web line") << FormId::Form5 << twips(2000, 4800) << twips(300, 2300)
+            << FormId::Form4 << input::twips(6900, 4900) << input::twips(3000, 3600)
+            << Speech{"صَاحَبَتْكُمُ السَّلَامَةُ"};
+        QTest::newRow("web line") << FormId::Form5 << input::twips(2000, 4800) << input::twips(300, 2300)
                                   << Speech{"مَوْقِعُنَا عَلَى الشَّبَكَةِ العَنْكَبُوتِيَّةِ"};
-        QTest::newRow("YAHOO line") << FormId::Form5 << twips(2000, 2900) << twips(300, 2300)
+        QTest::newRow("YAHOO line") << FormId::Form5 << input::twips(2000, 2900) << input::twips(300, 2300)
                                     << Speech{"البَرِيدُ الإِلِكْتْرُونِيُّ، يَاهُو"};
-        QTest::newRow("medial yeh tile") << FormId::Form2 << twips(5100, 2340) << twips(60, 840)
+        QTest::newRow("medial yeh tile") << FormId::Form2 << input::twips(5100, 2340) << input::twips(60, 840)
                                          << Speech{"يَاءٌ تُكْتَبُ فِي وَسَطِ الكَلِمَةِ وَآخِرِهَا"};
         QTest::newRow("free area, away onto a tile")
-            << FormId::Form2 << twips(60, 840) << twips(7200, 1100)
+            << FormId::Form2 << input::twips(60, 840) << input::twips(7200, 1100)
             << Speech{"قَالَ رَسُولُ اللَّهِ صَلَّى اللَّهُ عَلَيْهِ وَسَلَّمَ: اُطْلُبُوا العِلْمَ مِنَ المَهْدِ إِلَى اللَّحْدِ"};
     }
 
@@ -589,8 +585,9 @@ private slots:
         QTest::addColumn<FormId>("screen");
         QTest::addColumn<QPoint>("over");
         QTest::addColumn<QString>("begins");
-        QTest::newRow("Arabic words") << FormId::Form2 << twips(4000, 300) << "مِنْ مُرَبَّعِ الكَلِمَاتِ";
-        QTest::newRow("pictures and words") << FormId::Form6 << twips(3000, 3500) << "اِخْتَرْ مَجْمُوعَةَ الصُّوَرِ";
+        QTest::newRow("Arabic words") << FormId::Form2 << input::twips(4000, 300) << "مِنْ مُرَبَّعِ الكَلِمَاتِ";
+        QTest::newRow("pictures and words")
+            << FormId::Form6 << input::twips(3000, 3500) << "اِخْتَرْ مَجْمُوعَةَ الصُّوَرِ";
     }
 
     void theInstructionsAreSaid()
@@ -629,11 +626,11 @@ private slots:
         QTest::mouseClick(sound->menu(), Qt::LeftButton, {}, sound->menu()->actionGeometry(mute).center());
         QVERIFY(mute->isChecked());
         QVERIFY(ui::voice().muted());
-        input::hover(*menu.client(), twips(5000, 600));
+        input::hover(*menu.client(), input::twips(5000, 600));
         QCOMPARE(heard->said, QList<Speech>{off});
         QTest::keyClick(&menu, Qt::Key_F2);
         QVERIFY(!mute->isChecked());
-        input::hover(*menu.client(), twips(6000, 600));
+        input::hover(*menu.client(), input::twips(6000, 600));
         QCOMPARE(heard->said, (QList<Speech>{off, on, Speech{"كَوِّنْ كَلِمَاتٍ عَرَبِيَّةً"}}));
     }
 

@@ -6,7 +6,7 @@
 #include "ui/container.h"
 #include "ui/font.h"
 #include "ui/picture.h"
-#include "ui/voice.h"
+#include "ui/speech.h"
 
 #include <QWidget>
 

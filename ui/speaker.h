@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/voice.h"
+#include "ui/speech.h"
 
 #include <QMutex>
 #include <QThread>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/speech.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,23 +14,6 @@ class QWidget;
 namespace ui {
 
 class Speaker;
-
-enum class Language { Arabic, English };
-
-// What the program says for something it shows. Arabic texts carry their short vowels, which a
-// synthesizer cannot guess from the letters alone.
-struct Speech {
-    QString text;
-    Language language = Language::Arabic;
-
-    bool operator==(const Speech&) const = default;
-};
-
-// A text a screen shows, and what is said for it.
-struct Voiced {
-    QString shown;
-    Speech spoken;
-};
 
 // Every utterance of the program passes through here. A new one cuts off the one still speaking,
 // so fast clicking never builds a queue; muted, nothing is said. The choice lasts while the program

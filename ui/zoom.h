@@ -7,8 +7,10 @@
 namespace ui {
 
 // How much larger than drawn every window appears. Positions, sizes, fonts, pictures, pointers and
-// the style's own sizes all grow by it, so a screen keeps its proportions on a large monitor. Set
-// once at start, before any form exists; it stays 1 unless set.
+// the style's own sizes all grow by it, so a screen keeps its proportions on a large monitor. The
+// program sets it at start, before any form exists; a form takes the zoom in force when it is made,
+// so a later change reaches only the forms made after it (as the zoom tests make theirs). It is 1
+// unless set.
 double zoom();
 void setZoom(double factor);
 

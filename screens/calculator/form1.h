@@ -16,6 +16,7 @@ public:
 
 private:
     friend class CalculatorTest;
+    friend class SoakTest;
 
     void Command1_Click();
     void Command2_Click();

@@ -15,6 +15,7 @@ public:
 
 private:
     friend class ContactTest;
+    friend class SoakTest;
 
     void Label3_MouseMove();
     void Label2_MouseMove();

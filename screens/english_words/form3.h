@@ -17,6 +17,7 @@
 class Form3 : public ui::Form {
     Q_OBJECT
     friend class TestEnglishWords;
+    friend class SoakTest;
 
 public:
     Form3();

@@ -18,6 +18,7 @@ public:
 
 private:
     friend class MainMenuTest;
+    friend class SoakTest;
 
     void Label1_MouseMove();
     void Label2_MouseMove();

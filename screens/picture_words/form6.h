@@ -18,6 +18,7 @@
 class Form6 : public ui::Form {
     Q_OBJECT
     friend class TestPictureWords;
+    friend class SoakTest;
 
 public:
     Form6();

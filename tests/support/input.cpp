@@ -13,6 +13,11 @@
 
 namespace input {
 
+QPoint twips(int left, int top)
+{
+    return {ui::pixels(left), ui::pixels(top)};
+}
+
 namespace {
 
 QWidget& clientOf(QWidget& widget)

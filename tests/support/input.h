@@ -16,6 +16,8 @@ class Label;
 // A person's input, sent through the window so that Qt routes it as it routes real events.
 namespace input {
 
+// A point of the client area given in twips, as the control tables place things.
+QPoint twips(int left, int top);
 // Presses the tile, moves over the target in a few steps and releases there.
 void drag(QWidget& tile, QWidget& target);
 // The same, releasing at a point of the tile's form, in client-area coordinates.
@@ -39,7 +41,7 @@ void start();
 void stop();
 // Shows the screen, as the main menu does, and waits until it is up.
 ui::Form& open(app::FormId id);
-// The visible screen; fails the test unless exactly one is visible.
+// The visible screen, or null with a warning unless exactly one is visible.
 ui::Form* visibleForm();
 bool ended();
 // Drops the offscreen platform's and the font engine's notes that say nothing about the program,
