@@ -1,34 +1,35 @@
 #include "app/eventloop.h"
 #include "app/firstframe.h"
-#include "app/forms.h"
+#include "app/start.h"
 #include "assets/clipart.h"
 #include "screens/screens.h"
 #include "ui/voice.h"
 
 #include <QApplication>
-#include <QScreen>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
     app::useQtEventLoop();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("marzun"));
+    QApplication::setApplicationVersion(QStringLiteral(MARZUN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("example.marzun.Marzun"));
-    // Every window reads right to left, and Qt draws some texts, such as a menu item's key, in the
-    // application's direction rather than their window's.
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    ui::setZoom(ui::zoomToFit(QApplication::primaryScreen()->availableSize(), screens::largestClient()));
+    const auto commandLine = app::readCommandLine(QApplication::arguments(), screens::optionNames());
+    if (const auto* misuse = std::get_if<app::Misuse>(&commandLine)) {
+        std::fputs(misuse->message.toLocal8Bit().constData(), stderr);
+        return misuse->status;
+    }
 
-    app::Forms& forms = app::forms();
-    screens::registerAll(forms);
-    forms.show(app::FormId::Form1);
-    // The application's icon is the calculator's, drawn after its window is up, and the voice
-    // starts then too.
-    app::afterFirstFrame(*forms.instance(app::FormId::Form1), [] {
+    const app::Started started = app::start(std::get<app::Options>(commandLine));
+    // The application's icon is the calculator's, drawn after the first window is up, and the
+    // voice starts then too.
+    app::afterFirstFrame(*app::forms().instance(started.first), [] {
         QApplication::setWindowIcon(ui::toIcon(clipart::writingInNotebook));
         ui::voice().startEngine();
     });
     const int status = app::exec();
-    forms.reset();
+    app::forms().reset();
     return status;
 }
