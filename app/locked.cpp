@@ -56,9 +56,19 @@ void Locked::openGate()
     if ((gate_ && gate_->isVisible()) || !over)
         return;
     gate_ = new Gate(*over);
-    connect(gate_, &QDialog::accepted, this, [this] { forms_.endNow(); });
+    connect(gate_, &QDialog::accepted, this, &Locked::end);
     connect(gate_, &QDialog::rejected, over, [over] { over->activateWindow(); });
     gate_->open();
+}
+
+// Qt's quit asks every visible window to close first, and gives up if one refuses: the backdrop
+// goes, and with it the refusal.
+void Locked::end()
+{
+    qApp->removeEventFilter(this);
+    for (const auto& backdrop : backdrops_)
+        backdrop->hide();
+    forms_.endNow();
 }
 
 bool Locked::eventFilter(QObject* watched, QEvent* event)
@@ -73,7 +83,7 @@ bool Locked::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->keyCombination() == endChord) {
-            forms_.endNow();
+            end();
             return true;
         }
         break;

@@ -32,6 +32,7 @@ protected:
 
 private:
     void openGate();
+    void end();
     void keepAboveBackdrop(QWidget& window);
 
     Forms& forms_;

@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <qpa/qwindowsysteminterface.h>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 using app::FormId;
@@ -330,6 +332,36 @@ private slots:
         QTest::keyClick(focused, Qt::Key_Escape, Qt::ShiftModifier | Qt::ControlModifier);
         QVERIFY(ended());
         QVERIFY(!form(started->first));
+    }
+
+    // The program's own end, which Qt's quit makes: it closes every window first, and a window
+    // that refuses to close would keep the program running behind the backdrop.
+    void theProgramEndsForReal_data()
+    {
+        QTest::addColumn<bool>("byTheGate");
+        QTest::newRow("the chord") << false;
+        QTest::newRow("the gate") << true;
+    }
+
+    void theProgramEndsForReal()
+    {
+        QFETCH(bool, byTheGate);
+        start("menu");
+        app::forms().setEndAction({});
+        const auto restore = qScopeGuard([] { app::forms().setEndAction([] {}); });
+        QTimer::singleShot(0, this, [&] {
+            if (byTheGate) {
+                app::Gate& opened = openGate();
+                answer(opened, QString::number(asked(opened)));
+            } else {
+                QTest::keyClick(form(FormId::Form4), Qt::Key_Escape, Qt::ShiftModifier | Qt::ControlModifier);
+            }
+        });
+        QTimer::singleShot(10000, this, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(ended());
+        const QList<app::Backdrop*> left = backdrops();
+        QVERIFY(std::none_of(left.begin(), left.end(), [](auto* backdrop) { return backdrop->isVisible(); }));
     }
 
     // The gate's box and buttons are its own: what the child typed into a screen stays as it was.
