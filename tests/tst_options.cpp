@@ -7,7 +7,9 @@
 #include "ui/voice.h"
 #include "ui/zoom.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -196,6 +198,36 @@ private slots:
                                    "--version", "calculator, arabic, english, menu, contact, pictures",
                                    "1, 1.25, 1.5, 1.75, 2", "Ctrl+Shift+Esc"})
             QVERIFY2(help.contains(option), option);
+    }
+
+    // The manual page's options and the README's say the same: every option, every screen by its
+    // name on the command line, in the table's order, and every zoom.
+    void theManualAndTheReadmeNameEveryChoice_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("dash"); // how the document writes a dash of an option
+        QTest::newRow("manual page") << MARZUN_SOURCE "/packaging/marzun.6.in"
+                                     << "\\-";
+        QTest::newRow("README") << MARZUN_SOURCE "/README.md"
+                                << "-";
+    }
+
+    void theManualAndTheReadmeNameEveryChoice()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, dash);
+        QFile document(file);
+        QVERIFY(document.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(document.readAll());
+        for (const char* option : {"start", "zoom", "mute", "kiosk", "help", "help-all", "version"})
+            QVERIFY2(text.contains(dash + dash + QString(option).replace("-", dash)), option);
+        qsizetype at = text.indexOf(dash + dash + "start");
+        for (const QString& screen : screens::optionNames()) {
+            at = text.indexOf(QRegularExpression("\\b" + screen + "\\b"), at + 1);
+            QVERIFY2(at > 0, qPrintable(screen + " missing or out of the table's order"));
+        }
+        QVERIFY(text.contains("1, 1.25, 1.5, 1.75 or 2") || text.contains("1, 1.25, 1.5, 1.75 and 2"));
+        QVERIFY(text.contains("Ctrl+Shift+Esc"));
     }
 };
 
