@@ -28,6 +28,16 @@ void Forms::setEndAction(std::function<void()> action)
     endAction_ = std::move(action);
 }
 
+void Forms::setMadeAction(std::function<void(ui::Form&)> action)
+{
+    madeAction_ = std::move(action);
+}
+
+void Forms::setEndGuard(std::function<void()> guard)
+{
+    endGuard_ = std::move(guard);
+}
+
 ui::Form& Forms::use(FormId id)
 {
     Slot& s = slot(id);
@@ -35,6 +45,8 @@ ui::Form& Forms::use(FormId id)
         s.form = s.factory().release();
         s.shownBefore = false;
         QObject::connect(s.form, &ui::Form::closed, s.form, [this, id] { discard(id); });
+        if (madeAction_)
+            madeAction_(*s.form);
         s.form->load();
     }
     return *s.form;
@@ -73,10 +85,18 @@ void Forms::discard(FormId id)
         if (other.form && other.form->isVisible())
             return;
     }
-    end();
+    endNow();
 }
 
 void Forms::end()
+{
+    if (endGuard_ && !ended_)
+        endGuard_();
+    else
+        endNow();
+}
+
+void Forms::endNow()
 {
     if (std::exchange(ended_, true))
         return;

@@ -20,11 +20,17 @@ public:
 
     void setFactory(FormId id, Factory factory);
     void setEndAction(std::function<void()> action);
+    // Called with each screen as it is made, before its Load runs.
+    void setMadeAction(std::function<void(ui::Form&)> action);
+    // While set, End calls the guard instead of ending, and only endNow() ends: the locked mode
+    // puts its grown-up's gate here.
+    void setEndGuard(std::function<void()> guard);
 
     void show(FormId id);
     void hide(FormId id);
     // Ends the program at once: every window goes, and no handler of any form runs any more.
     void end();
+    void endNow();
 
     ui::Form* instance(FormId id) const; // null while the slot is empty
     bool ended() const { return ended_; }
@@ -44,6 +50,8 @@ private:
 
     std::map<FormId, Slot> slots_; // one a registered screen
     std::function<void()> endAction_;
+    std::function<void(ui::Form&)> madeAction_;
+    std::function<void()> endGuard_;
     bool ended_ = false;
 };
 

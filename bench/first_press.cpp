@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString log = argv[1];
-    app::start();
+    app::startWithVoice();
     QWidget& calculator = *app::forms().instance(app::FormId::Form1);
     // The start's own work after the first frame (the voice among it) is queued first.
     app::afterFirstFrame(calculator, [&] {

@@ -1,8 +1,8 @@
 // Starts programs under the X server of $DISPLAY and times each from fork to the map of its first
-// top-level window. The programs take turns, so a load that comes and goes on the machine falls on
-// all of them alike; the medians are compared. After the window is mapped the program is given a
-// moment to paint, then its peak resident memory and the font files it has mapped are read from
-// /proc before it is stopped.
+// top-level window (or its n-th, for a program that maps a backdrop before its screen). The programs take
+// turns, so a load that comes and goes on the machine falls on all of them alike; the medians are compared.
+// After the window is mapped the program is given a moment to paint, then its peak resident memory and the
+// font files it has mapped are read from /proc before it is stopped.
 #include "bench/proc.h"
 
 #include <X11/Xlib.h>
@@ -34,19 +34,20 @@ struct Run {
 
 struct Program {
     std::string name;
+    int windows; // the top-level windows it maps up to its first screen
     std::vector<std::string> command;
     std::vector<Run> runs;
 };
 
-// Waits for a top-level window of the program to be mapped; false on timeout or if it exits.
-bool waitForMap(Display* display, pid_t pid, Clock::time_point deadline)
+// Waits for `windows` top-level windows of the program to be mapped; false on timeout or if it exits.
+bool waitForMap(Display* display, pid_t pid, int windows, Clock::time_point deadline)
 {
     pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
     while (Clock::now() < deadline) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect)
+            if (event.type == MapNotify && !event.xmap.override_redirect && --windows == 0)
                 return true;
         }
         if (waitpid(pid, nullptr, WNOHANG) == pid)
@@ -56,8 +57,9 @@ bool waitForMap(Display* display, pid_t pid, Clock::time_point deadline)
     return false;
 }
 
-Run runOnce(Display* display, const std::vector<std::string>& command, int settleMs, int timeoutMs)
+Run runOnce(Display* display, const Program& program, int settleMs, int timeoutMs)
 {
+    const std::vector<std::string>& command = program.command;
     XSync(display, True);
     const auto started = Clock::now();
     const pid_t pid = fork();
@@ -73,7 +75,7 @@ Run runOnce(Display* display, const std::vector<std::string>& command, int settl
         _exit(127);
     }
     Run run;
-    if (!waitForMap(display, pid, started + std::chrono::milliseconds(timeoutMs))) {
+    if (!waitForMap(display, pid, program.windows, started + std::chrono::milliseconds(timeoutMs))) {
         std::fprintf(stderr, "%s: no window appeared\n", command[0].c_str());
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -106,8 +108,9 @@ std::vector<std::string> words(const std::string& text)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: startup [--runs N] [--settle MS] [--timeout MS] NAME=COMMAND...\n"
-                         "the first program is compared with each of the others\n");
+    std::fprintf(stderr, "usage: startup [--runs N] [--settle MS] [--timeout MS] NAME[:WINDOWS]=COMMAND...\n"
+                         "the first program is compared with each of the others; its start ends with the\n"
+                         "map of its WINDOWS-th top-level window (1 unless given)\n");
     return 2;
 }
 
@@ -127,9 +130,14 @@ int main(int argc, char* argv[])
             settleMs = std::atoi(argv[++i]);
         else if (argument == "--timeout" && i + 1 < argc)
             timeoutMs = std::atoi(argv[++i]);
-        else if (const auto equals = argument.find('='); equals != std::string::npos)
-            programs.push_back({argument.substr(0, equals), words(argument.substr(equals + 1)), {}});
-        else
+        else if (const auto equals = argument.find('='); equals != std::string::npos) {
+            const std::string name = argument.substr(0, equals);
+            const auto colon = name.find(':');
+            programs.push_back({name.substr(0, colon),
+                                colon == std::string::npos ? 1 : std::atoi(name.c_str() + colon + 1),
+                                words(argument.substr(equals + 1)),
+                                {}});
+        } else
             return usage();
     }
     if (programs.empty() || runs < 1)
@@ -144,7 +152,7 @@ int main(int argc, char* argv[])
 
     for (int round = 0; round < runs; ++round) {
         for (Program& program : programs)
-            program.runs.push_back(runOnce(display, program.command, settleMs, timeoutMs));
+            program.runs.push_back(runOnce(display, program, settleMs, timeoutMs));
     }
     XCloseDisplay(display);
 

@@ -29,12 +29,14 @@ const std::vector<Screen>& table()
     static const std::vector<Screen> screens{
         {FormId::Form1,
          "Form1",
+         "calculator",
          make<Form1>(),
          7275,
          3765,
          {{Face::Tahoma, 14.25}, {Face::Tahoma, 15.75}, {Face::Tahoma, 18}, {Face::Tahoma, 20.25}}},
         {FormId::Form2,
          "Form2",
+         "arabic",
          make<Form2>(),
          8715,
          6825,
@@ -44,6 +46,7 @@ const std::vector<Screen>& table()
           {Face::Tahoma, 15.75}}},
         {FormId::Form3,
          "Form3",
+         "english",
          make<Form3>(),
          8700,
          5970,
@@ -52,10 +55,11 @@ const std::vector<Screen>& table()
           {Face::Verdana, 14.25},
           {Face::Verdana, 15.75},
           {Face::Arial, 12}}},
-        {FormId::Form4, "Form4", make<Form4>(), 7800, 5655, {{Face::Tahoma, 20.25}}},
-        {FormId::Form5, "Form5", make<Form5>(), 8070, 6345, {{Face::ArabicTransparent, 21.75}}},
+        {FormId::Form4, "Form4", "menu", make<Form4>(), 7800, 5655, {{Face::Tahoma, 20.25}}},
+        {FormId::Form5, "Form5", "contact", make<Form5>(), 8070, 6345, {{Face::ArabicTransparent, 21.75}}},
         {FormId::Form6,
          "Form6",
+         "pictures",
          make<Form6>(),
          8940,
          6900,
@@ -94,6 +98,20 @@ std::vector<ui::Font> everyFont()
         }
     }
     return fonts;
+}
+
+QStringList optionNames()
+{
+    QStringList names;
+    for (const Screen& row : table())
+        names << QString::fromUtf8(row.option);
+    return names;
+}
+
+const Screen& byOption(const QString& option)
+{
+    const auto found = std::ranges::find(table(), option.toStdString(), &Screen::option);
+    return found == table().end() ? table().front() : *found;
 }
 
 void registerAll(app::Forms& forms)

@@ -15,6 +15,7 @@ namespace screens {
 struct Screen {
     app::FormId id;
     std::string_view name;
+    std::string_view option; // its name on the command line, where a parent starts the program on it
     app::Forms::Factory make;
     ui::Twips width;
     ui::Twips height;
@@ -31,6 +32,11 @@ ui::FormProps sized(app::FormId id, ui::FormProps props);
 QSize largestClient();
 // Every font of every screen, each once.
 std::vector<ui::Font> everyFont();
+
+// The screens' names on the command line, in the table's order.
+QStringList optionNames();
+// The screen a name on the command line names; an empty name, the first of the table.
+const Screen& byOption(const QString& option);
 
 // Gives every instance slot the factory of its screen, and the voice what it says as it is turned
 // off and on.

@@ -12,6 +12,7 @@ share=$root/usr/share
 test -x "$root/usr/bin/marzun"
 desktop-file-validate "$share/applications/$id.desktop"
 grep -qx "Exec=marzun" "$share/applications/$id.desktop"
+grep -qx "Exec=marzun --kiosk" "$share/applications/$id.desktop"
 grep -qx "Icon=$id" "$share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.xml"
 grep -q "<svg" "$share/icons/hicolor/scalable/apps/$id.svg"

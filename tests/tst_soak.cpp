@@ -4,6 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen QT_NO_GLIB=1 QT_SCALE_FACTOR=1 build/test/tests/tst_soak
 // (all on one line; the timeout lifts Qt Test's five-minute limit on a test function, and the last
 // two settings are those that CTest runs the tests with).
+#include "app/start.h"
 #include "screens/arabic_words/form2.h"
 #include "screens/calculator/form1.h"
 #include "screens/contact/form5.h"
@@ -28,6 +29,8 @@
 #include "ui/textbox.h"
 
 #include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRandomGenerator>
@@ -86,6 +89,10 @@ class SoakTest : public QObject {
 
     ui::Form* form = nullptr;
     FormId formId = FormId::Form1;
+    // In the locked mode: the program is never to end, nor its gate to be passed.
+    std::optional<app::Started> locked;
+    QPointer<QDialog> lastGate;
+    int gatesOpened = 0;
 
     // The last event's drop of a tile on a visible drop box, which must have taken its caption.
     struct Drop {
@@ -148,6 +155,8 @@ class SoakTest : public QObject {
     void planSpelling();
     QList<ui::TextBox*> letterBoxes();
     QList<ui::LetterMark*> visibleMarks();
+    void play(const char* run);
+    void actOnGate(QDialog& gate);
     QStringList calculatorState();
     QString failure(const QStringList& calculatorBefore);
     QString report(const QString& problem);
@@ -167,36 +176,20 @@ private slots:
     void aChildPlaysForALongTime()
     {
         program::start();
-        int restarts = 0;
-        for (qsizetype event = 0; event < events; ++event) {
-            locateForm();
-            if (!form) {
-                QVERIFY2(program::ended(), qPrintable(report("no window is visible, yet the program runs")));
-                program::start();
-                ++restarts;
-                continue;
-            }
-            ++eventsOn[formId];
-            const QStringList before = calculatorState();
-            drop = {};
-            tap = {};
-            marked.clear();
-            for (ui::LetterMark* mark : visibleMarks())
-                marked[mark] = mark->box().text();
-            act();
-            const QString problem = [&] {
-                locateForm();
-                return form ? failure(before) : QString();
-            }();
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        }
-        QString perScreen;
-        for (const screens::Screen& screen : screens::table())
-            perScreen += QString(" %1 %2").arg(screen.name.data()).arg(eventsOn[screen.id]);
-        qInfo(
-            "seed %llu: %lld events, %d fresh starts; events per screen:%s; %d events during a celebration, "
-            "%d with marks",
-            seed, qlonglong(events), restarts, qPrintable(perScreen), eventsCelebrating, eventsWithMarks);
+        play("unlocked");
+        program::stop();
+    }
+
+    // Close requests and more keys come among the child's events; the chord that ends the program
+    // at once does not, as a child does not find it.
+    void aChildPlaysLockedForALongTime()
+    {
+        app::forms().setEndAction([] {});
+        const auto commandLine = app::readCommandLine({"marzun", "--kiosk"}, screens::optionNames());
+        locked = app::start(std::get<app::Options>(commandLine));
+        QVERIFY(QTest::qWaitForWindowActive(app::forms().instance(FormId::Form1)));
+        play("locked");
+        locked.reset();
         program::stop();
     }
 };
@@ -230,6 +223,54 @@ const std::map<FormId, Hints>& SoakTest::hints()
           {praise, tryAgain}}},
     };
     return table;
+}
+
+void SoakTest::play(const char* run)
+{
+    eventsOn.clear();
+    gatesOpened = 0;
+    eventsCelebrating = 0;
+    eventsWithMarks = 0;
+    plan.clear();
+    int restarts = 0;
+    for (qsizetype event = 0; event < events; ++event) {
+        locateForm();
+        if (!form) {
+            QVERIFY2(!locked, qPrintable(report("the locked program ended")));
+            QVERIFY2(program::ended(), qPrintable(report("no window is visible, yet the program runs")));
+            program::start();
+            ++restarts;
+            continue;
+        }
+        ++eventsOn[formId];
+        const QStringList before = calculatorState();
+        drop = {};
+        tap = {};
+        marked.clear();
+        for (ui::LetterMark* mark : visibleMarks())
+            marked[mark] = mark->box().text();
+        if (auto* gate = qobject_cast<QDialog*>(QApplication::activeModalWidget()); gate && locked) {
+            if (gate != lastGate)
+                ++gatesOpened;
+            lastGate = gate;
+            actOnGate(*gate);
+        } else
+            act();
+        QVERIFY2(!locked || !app::forms().ended(), qPrintable(report("the locked program ended")));
+        const QString problem = [&] {
+            locateForm();
+            return form ? failure(before) : QString();
+        }();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    QString perScreen;
+    for (const screens::Screen& screen : screens::table())
+        perScreen += QString(" %1 %2").arg(screen.name.data()).arg(eventsOn[screen.id]);
+    qInfo("%s, seed %llu: %lld events, %d fresh starts, %d gates opened; events per screen:%s; %d events "
+          "during "
+          "a celebration, %d with marks",
+          run, seed, qlonglong(events), restarts, gatesOpened, qPrintable(perScreen), eventsCelebrating,
+          eventsWithMarks);
 }
 
 void SoakTest::locateForm()
@@ -331,7 +372,15 @@ void SoakTest::act()
         return;
     }
     const int kind = below(100);
-    if (kind < 3) {
+    if (locked && formId == FormId::Form4 && below(10) == 0) {
+        // In the locked mode the road sign is the child's way out, and a child tries it often.
+        for (ui::Label* label : form->findChildren<ui::Label*>()) {
+            if (label->accessibleName() == "صاحبتكم السلامة ") {
+                note("road sign");
+                input::click(*label);
+            }
+        }
+    } else if (kind < 3) {
         planSpelling();
     } else if (kind < 30) {
         const QPoint at = anywhere();
@@ -363,9 +412,18 @@ void SoakTest::act()
     } else if (kind < 85) {
         static const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Return,
                                        Qt::Key_Down, Qt::Key_Up,    Qt::Key_Backspace};
-        const Qt::Key key = keys[below(std::size(keys))];
-        note(QString("key %1").arg(key));
-        QTest::keyClick(form, key);
+        // Locked, the child also reaches for the keys that close or leave, alone or with others.
+        static const Qt::Key lockedKeys[] = {Qt::Key_Escape, Qt::Key_F4, Qt::Key_W, Qt::Key_Q, Qt::Key_F2};
+        static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::AltModifier,
+                                                          Qt::ControlModifier, Qt::ShiftModifier,
+                                                          Qt::ControlModifier | Qt::AltModifier};
+        const bool lockedKey = locked && below(2);
+        const Qt::Key key =
+            lockedKey ? lockedKeys[below(std::size(lockedKeys))] : keys[below(std::size(keys))];
+        const Qt::KeyboardModifiers modifier =
+            lockedKey ? modifiers[below(std::size(modifiers))] : Qt::NoModifier;
+        note(QString("key %1 with %2").arg(key).arg(modifier.toInt()));
+        QTest::keyClick(form, key, modifier);
     } else if (kind < 92) {
         QWidget* focused = QApplication::focusWidget();
         if (!focused || focused->window() != form)
@@ -397,7 +455,7 @@ void SoakTest::act()
         QAction* item = items.at(below(items.size()));
         note("menu " + item->text());
         item->trigger();
-    } else if (below(3) == 0) {
+    } else if (locked || below(3) == 0) {
         note("close box");
         form->close();
     }
@@ -457,6 +515,35 @@ void SoakTest::releaseBesideABox()
                                              [&](auto* a, auto* b) { return distance(a) < distance(b); });
     input::dragTo(tile, to);
     drop = {nearest, tile.caption()};
+}
+
+// A child before the grown-up's gate: typing, keys, and presses on its buttons and anywhere on it.
+void SoakTest::actOnGate(QDialog& gate)
+{
+    const int kind = below(100);
+    if (kind < 35) {
+        const QString text = randomText().left(12);
+        note(QString("gate: type %1").arg(text));
+        input::type(*gate.findChild<QLineEdit*>(), text);
+    } else if (kind < 60) {
+        static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace,
+                                       Qt::Key_Tab,    Qt::Key_Space, Qt::Key_3};
+        const Qt::Key key = keys[below(std::size(keys))];
+        note(QString("gate: key %1").arg(key));
+        QTest::keyClick(QApplication::focusWidget(), key);
+    } else if (kind < 85) {
+        const QList<QAbstractButton*> buttons = gate.findChildren<QAbstractButton*>();
+        QAbstractButton* button = buttons.at(below(buttons.size()));
+        note("gate: press " + button->text());
+        input::click(*button);
+    } else if (kind < 95) {
+        const QPoint at(below(gate.width()), below(gate.height()));
+        note(QString("gate: click %1,%2").arg(at.x()).arg(at.y()));
+        QTest::mouseClick(&gate, Qt::LeftButton, {}, at);
+    } else {
+        note("gate: close box");
+        gate.close();
+    }
 }
 
 QString SoakTest::failure(const QStringList& calculatorBefore)

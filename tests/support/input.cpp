@@ -94,7 +94,8 @@ QtMessageHandler previousHandler = nullptr;
 void filterNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.contains(QLatin1String("does not support raise()")) ||
-        message.contains(QLatin1String("minimum bearings")))
+        message.contains(QLatin1String("minimum bearings")) ||
+        message.contains(QLatin1String("does not support propagateSizeHints()")))
         return;
     previousHandler(type, context, message);
 }
