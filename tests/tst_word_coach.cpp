@@ -8,6 +8,7 @@
 #include "ui/listbox.h"
 #include "ui/optionbutton.h"
 #include "ui/play/celebration.h"
+#include "ui/play/play.h"
 #include "ui/textbox.h"
 #include "ui/zoom.h"
 
@@ -210,6 +211,8 @@ private slots:
     void marksGoWhenAnotherWordIsChosen();
     void theTileIsShownOnTheSecondTry_data();
     void theTileIsShownOnTheSecondTry();
+    void aTapOnTheShownTileMendsTheFirstWrongBox_data() { theTileIsShownOnTheSecondTry_data(); }
+    void aTapOnTheShownTileMendsTheFirstWrongBox();
     void aRightWordIsCelebrated_data();
     void aRightWordIsCelebrated();
     void aDropDuringTheCelebrationLands_data();
@@ -384,6 +387,21 @@ void TestWordCoach::theTileIsShownOnTheSecondTry()
     QCOMPARE(ringedTiles(form), QStringList());
     check(form);
     QCOMPARE(ringedTiles(form), QStringList{itsFirst});
+}
+
+// After a wrong check the first wrong box is the current one, so that a tap on the tile the help
+// shows puts its letter where it belongs, not into the next empty box.
+void TestWordCoach::aTapOnTheShownTileMendsTheFirstWrongBox()
+{
+    ui::Form& form = playedRow();
+    QFETCH(QString, shown);
+    QCOMPARE(form.play().currentBox(), letterBoxes(form)[1]);
+    check(form);
+    QCOMPARE(ringedTiles(form), QStringList{shown});
+    input::click(program::tile(form, shown));
+    QCOMPARE(letterBoxes(form)[1]->text(), shown);
+    QCOMPARE(ringedTiles(form), QStringList());
+    QCOMPARE(markedPlaces(form), QList<int>{2});
 }
 
 void TestWordCoach::aRightWordIsCelebrated_data()

@@ -27,6 +27,8 @@ public:
     // was chosen, or the screen is back.
     void restart();
     void placedInto(TextBox& box);
+    // The box a child is shown to mend, so that the next tap goes there.
+    void choose(TextBox* box);
 
 signals:
     // The current box, or where it stands, may have changed.
@@ -36,7 +38,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void choose(TextBox* box);
     // The first visible box from the given position on, going round, that passes the test.
     template <class Test> TextBox* firstVisible(std::size_t from, Test test) const;
 

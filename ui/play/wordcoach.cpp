@@ -4,6 +4,7 @@
 #include "ui/label.h"
 #include "ui/play/celebration.h"
 #include "ui/play/lettermark.h"
+#include "ui/play/play.h"
 #include "ui/play/tilehelp.h"
 #include "ui/textbox.h"
 
@@ -81,8 +82,11 @@ void WordCoach::triedAgain(const QString& chosen)
         if (box.isHidden() || box.text() == (letter ? letter->text : QString()))
             continue;
         mark(box);
-        if (!std::exchange(wrongSeen, true))
+        if (!std::exchange(wrongSeen, true)) {
             firstWrong = letter;
+            // A tap on the tile that the help shows then mends this box.
+            form_.play().makeCurrent(box);
+        }
     }
     if (tries_ < 2 || !firstWrong || !firstWrong->tile)
         return;
