@@ -97,9 +97,10 @@ QString spokenNumber(const QString& shown)
     if (size == 0)
         return units[0];
     const QString minus = value < 0 ? "سَالِبُ " : "";
-    const auto wholePart = static_cast<long long>(std::floor(size));
-    if (size < 100 && size - double(wholePart) == 0.5)
+    if (size < 100 && size - std::floor(size) == 0.5) {
+        const auto wholePart = static_cast<long long>(std::floor(size));
         return minus + (wholePart > 0 ? whole(wholePart) + " وَنِصْفٌ" : "نِصْفٌ");
+    }
     const int decimals = std::min(1, 1 - int(std::floor(std::log10(size))));
     const double unit = std::pow(10.0, -decimals);
     const double rounded = std::round(size / unit) * unit;
