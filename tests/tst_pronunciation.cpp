@@ -1,9 +1,9 @@
 #include "tests/support/heard.h"
 #include "tests/support/input.h"
 
-#include "screens/answers.h"
-#include "screens/letters.h"
-#include "screens/spoken_words.h"
+#include "screens/word_games/answers.h"
+#include "screens/word_games/letters.h"
+#include "screens/word_games/spoken_words.h"
 #include "ui/form.h"
 #include "ui/image.h"
 #include "ui/label.h"

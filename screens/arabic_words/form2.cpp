@@ -2,9 +2,9 @@
 
 #include "app/forms.h"
 #include "assets/artwork.h"
-#include "screens/answers.h"
 #include "screens/screens.h"
-#include "screens/spoken_words.h"
+#include "screens/word_games/answers.h"
+#include "screens/word_games/spoken_words.h"
 #include "ui/play/play.h"
 #include "ui/voice.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/clipart.h"
-#include "screens/letters.h"
+#include "screens/word_games/letters.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/image.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/clipart.h"
-#include "screens/arabic_letters.h"
+#include "screens/word_games/arabic_letters.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/frame.h"

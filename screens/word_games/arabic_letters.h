@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/letters.h"
+#include "screens/word_games/letters.h"
 #include "ui/form.h"
 
 namespace screens {

@@ -1,4 +1,4 @@
-#include "screens/spoken_words.h"
+#include "screens/word_games/spoken_words.h"
 
 #include <QStringView>
 
