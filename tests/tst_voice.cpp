@@ -1,6 +1,8 @@
 #include "tests/support/heard.h"
 #include "tests/support/input.h"
 
+#include "screens/word_games/spoken_words.h"
+
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/image.h"
@@ -9,11 +11,13 @@
 #include "ui/optionbutton.h"
 #include "ui/textbox.h"
 
-#include <QHash>
 #include <QListWidgetItem>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 using app::FormId;
 using ui::Language;
@@ -48,57 +52,6 @@ ui::TextBox& box(ui::Form& form, int left, int top)
         qFatal("no box at %d, %d", left, top);
     return *found;
 }
-
-// Every word of the word lists and the pictures, as it is written on its screen and as it is said.
-const QHash<QString, Speech> spokenWords{
-    {"موز", Speech{"مَوْز"}},
-    {"عصفور", Speech{"عُصْفُور"}},
-    {"كلب", Speech{"كَلْب"}},
-    {"تفاحة", Speech{"تُفَّاحَةٌ"}},
-    {"بنت", Speech{"بِنْت"}},
-    {"سـيارة", Speech{"سَيَّارَةٌ"}},
-    {"ارنب", Speech{"أَرْنَب"}},
-    {"قطار", Speech{"قِطَار"}},
-    {"مرسام", Speech{"مِرْسَام"}},
-    {"سفـينة", Speech{"سَفِينَةٌ"}},
-    {"الـيد", Speech{"اليَد"}},
-    {"ساعة", Speech{"سَاعَةٌ"}},
-    {"باب", Speech{"بَاب"}},
-    {"مفتاح", Speech{"مِفْتَاح"}},
-    {"وردة", Speech{"وَرْدَةٌ"}},
-    {"قطة", Speech{"قِطَّةٌ"}},
-    {"فراشة", Speech{"فَرَاشَةٌ"}},
-    {"نحلة", Speech{"نَحْلَةٌ"}},
-    {"بقرة", Speech{"بَقَرَةٌ"}},
-    {"ضفدع", Speech{"ضِفْدَع"}},
-    {"سمكة", Speech{"سَمَكَةٌ"}},
-    {"دب", Speech{"دُبّ"}},
-    {"نملة", Speech{"نَمْلَةٌ"}},
-    {"اسد", Speech{"أَسَد"}},
-    {"عنب", Speech{"عِنَب"}},
-    {"فراولة", Speech{"فَرَاوِلَةٌ"}},
-    {"لـيمون", Speech{"لَيْمُون"}},
-    {"جزر", Speech{"جَزَر"}},
-    {"بطـيخ", Speech{"بَطِّيخ"}},
-    {"برتقال", Speech{"بُرْتُقَال"}},
-    {"DOOR", Speech{"door", Language::English}},
-    {"RABBIT", Speech{"rabbit", Language::English}},
-    {"CAR", Speech{"car", Language::English}},
-    {"PANANA", Speech{"panana", Language::English}},
-    {"APPLE", Speech{"apple", Language::English}},
-    {"CAT", Speech{"cat", Language::English}},
-    {"GIRL", Speech{"girl", Language::English}},
-    {"PENCIL", Speech{"pencil", Language::English}},
-    {"HAND", Speech{"hand", Language::English}},
-    {"SHIP", Speech{"ship", Language::English}},
-    {"KEY", Speech{"key", Language::English}},
-    {"DOG", Speech{"dog", Language::English}},
-    {"BIRD", Speech{"bird", Language::English}},
-    {"FLOWER", Speech{"flower", Language::English}},
-    {"BABY", Speech{"baby", Language::English}},
-    {"TRAIN", Speech{"train", Language::English}},
-    {"TREE", Speech{"tree", Language::English}},
-};
 
 // What each word of the screen's list, or each of its pictures, says when it is chosen: every group
 // and every page of the picture game is gone through.
@@ -161,6 +114,16 @@ bool isMark(QChar c)
 bool isLetter(QChar c)
 {
     return c.unicode() >= 0x0621 && c.unicode() <= 0x064A && c.unicode() != 0x0640;
+}
+
+// A word's letters without its marks and tatweels, an alef without the hamza it is said with.
+QString lettersOf(const QString& word)
+{
+    QString letters;
+    for (QChar c : word)
+        if (isLetter(c))
+            letters += c == u'أ' || c == u'إ' || c == u'آ' ? u'ا' : c;
+    return letters;
 }
 
 // Every letter of every word carries its vowel or sukun, but for the last, said in pause; an alef,
@@ -278,7 +241,8 @@ private slots:
         QCOMPARE(names.size(), tiles);
     }
 
-    // Every word a child can choose, in a list or as a picture, is said as the table above says it.
+    // Every word a child can choose, in a list or as a picture, is said: an Arabic one as the table
+    // of spoken words writes it, which has each of them, an English one in lower case.
     void everyWordIsSaid_data()
     {
         QTest::addColumn<FormId>("screen");
@@ -294,11 +258,33 @@ private slots:
         QFETCH(int, words);
         QSet<QString> reached;
         for (const auto& [word, said] : sayEveryWord(program::open(screen), *heard)) {
-            QVERIFY2(spokenWords.contains(word), qPrintable(word));
-            QCOMPARE(said, QList<Speech>{spokenWords.value(word)});
+            if (screen == FormId::Form3) {
+                const Speech english{word.toLower(), Language::English};
+                QCOMPARE(said, QList<Speech>{english});
+            } else {
+                QVERIFY2(std::ranges::count(screens::spokenArabicWords(), QStringView(word),
+                                            &screens::SpokenWord::written) == 1,
+                         qPrintable(word));
+                QCOMPARE(said, QList<Speech>{screens::spokenArabicWord(word)});
+            }
             reached.insert(word);
         }
         QCOMPARE(reached.size(), words);
+    }
+
+    // Each word of the table of spoken words is said with the letters it is written with, with the
+    // vowels of every letter but the last, and written there once.
+    void theSpokenWordsAreTheWrittenOnesVowelled()
+    {
+        QSet<QString> written;
+        for (const screens::SpokenWord& word : screens::spokenArabicWords()) {
+            const QString spoken = word.spoken.toString();
+            QVERIFY2(unvowelled(spoken).isEmpty(), qPrintable(spoken + " | " + unvowelled(spoken)));
+            QCOMPARE(lettersOf(spoken), lettersOf(word.written.toString()));
+            QVERIFY2(!written.contains(word.written.toString()), qPrintable(word.written.toString()));
+            written.insert(word.written.toString());
+        }
+        QVERIFY(!written.isEmpty());
     }
 
     void aCheckSaysTheAnswerAndTheWord_data()

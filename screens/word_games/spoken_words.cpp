@@ -1,17 +1,10 @@
 #include "screens/word_games/spoken_words.h"
 
-#include <QStringView>
-
 #include <algorithm>
 
 namespace screens {
 
 namespace {
-
-struct SpokenWord {
-    QStringView written; // as the word tables write it, tatweels included
-    QStringView spoken;
-};
 
 // Every word of the two Arabic games once, said in pause but for a final taa marbuta, which
 // espeak-ng reads as a t in pause, so it keeps its ending.
@@ -51,6 +44,11 @@ constexpr SpokenWord spokenWords[] = {
 };
 
 } // namespace
+
+std::span<const SpokenWord> spokenArabicWords()
+{
+    return spokenWords;
+}
 
 ui::Speech spokenArabicWord(const QString& word)
 {
