@@ -19,6 +19,7 @@ public:
     using Factory = std::function<std::unique_ptr<ui::Form>()>;
 
     void setFactory(FormId id, Factory factory);
+    // Run in place of quitting once End has closed every screen: the tests go on after an End.
     void setEndAction(std::function<void()> action);
     // Called with each screen as it is made, before its Load runs.
     void setMadeAction(std::function<void(ui::Form&)> action);

@@ -162,7 +162,7 @@ void TestArabicWords::firstSight()
     QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!form.windowIcon().isNull());
     QCOMPARE(form.Label30.caption(), instruction);
-    QCOMPARE(form.List1.ListCount(), 16);
+    QCOMPARE(form.List1.count(), 16);
     QCOMPARE(form.List1.ListIndex(), -1);
     QCOMPARE(shownLetterBoxes(), (QList<ui::TextBox*>{&form.Text1, &form.Text2, &form.Text4}));
     QVERIFY(!form.Text3.isHidden());
@@ -178,7 +178,7 @@ void TestArabicWords::listShowsWordsInArabicOrder()
                                "عصفور", "قطار",  "قطة", "كلب", "مرسام", "مفتاح", "موز",    "وردة"};
     QStringList shown;
     ui::ListBox& list = screen().List1;
-    for (int row = 0; row < list.ListCount(); ++row)
+    for (int row = 0; row < list.count(); ++row)
         shown.append(list.List(row));
     QCOMPARE(shown, expected);
 }
@@ -379,7 +379,7 @@ void TestArabicWords::dropsElsewhereChangeNothing()
     QCOMPARE(form.Text3.text(), QString());
     for (ui::TextBox* box : form.letterBoxes())
         QCOMPARE(box->text(), QString());
-    QCOMPARE(form.List1.ListCount(), 16);
+    QCOMPARE(form.List1.count(), 16);
     QCOMPARE(form.Tiles.Label2.caption(), QStringLiteral("ب"));
 }
 
@@ -475,7 +475,7 @@ void TestArabicWords::backCleansTheScreenAndKeepsTheChoice()
     app::forms().hide(app::FormId::Form4);
     QCOMPARE(&screen(), &form);
     QCOMPARE(program::visibleForm(), &form);
-    QCOMPARE(form.List1.ListCount(), 16);
+    QCOMPARE(form.List1.count(), 16);
     QCOMPARE(form.List1.List(form.List1.ListIndex()), QStringLiteral("عصفور"));
     QCOMPARE(shownLetterBoxes().size(), 5);
     QCOMPARE(form.Label30.caption(), instruction);

@@ -102,7 +102,9 @@ private slots:
         QTest::mouseClick(&form->Tile7, Qt::LeftButton);
         input::dragTo(form->Tile7, onClient(form->Tile7, {3, 3}));
         QCOMPARE(form->clicks, 0);
-        QVERIFY(!form->play().dragging());
+        // No drag is left behind: no outline waits for the pointer.
+        QWidget* outline = form->client()->findChild<QWidget*>("tileOutline");
+        QVERIFY(outline && !outline->isVisible());
     }
 
     void anOutlineOfTheTileFollowsThePointer()
@@ -232,7 +234,7 @@ private slots:
         for (const QString& word : added)
             form->List.AddItem(word);
         QStringList shown;
-        for (int i = 0; i < form->List.ListCount(); ++i)
+        for (int i = 0; i < form->List.count(); ++i)
             shown << form->List.List(i);
         QCOMPARE(shown, QStringList({"ارنب", "الـيد", "باب", "بنت", "تفاحة", "ساعة", "سفـينة", "سـيارة",
                                      "عصفور", "قطار", "قطة", "كلب", "مرسام", "مفتاح", "موز", "وردة"}));

@@ -145,7 +145,7 @@ void TestEnglishWords::freshScreen()
     QCOMPARE(visiblePicture(), 0);
     QCOMPARE(form().List1.ListIndex(), -1);
     QStringList items;
-    for (int i = 0; i < form().List1.ListCount(); ++i)
+    for (int i = 0; i < form().List1.count(); ++i)
         items << form().List1.List(i);
     QCOMPARE(items, QStringList({"APPLE", "BABY", "BIRD", "CAR", "CAT", "DOG", "DOOR", "FLOWER", "GIRL",
                                  "HAND", "KEY", "PANANA", "PENCIL", "RABBIT", "SHIP", "TRAIN", "TREE"}));
@@ -368,7 +368,7 @@ void TestEnglishWords::backEmptiesScreenAndKeepsChoice()
     }
     app::forms().show(FormId::Form3);
     app::hide(FormId::Form4);
-    QCOMPARE(form().List1.ListCount(), 17);
+    QCOMPARE(form().List1.count(), 17);
     check();
     QCOMPARE(state(), QStringList({"", "", "", "", "", "", "", tryAgain, "13", "0", "1"}));
 }

@@ -26,6 +26,7 @@ class Image : public QWidget {
 public:
     Image(const Container& container, const Rect& rect, const ImageProps& props = {});
 
+    // No screen reads it back; the tests do, to see the frame a clicked picture shows.
     int borderStyle() const { return border_ ? FixedSingle : NoBorder; }
     void setBorderStyle(int style);
 

@@ -37,6 +37,7 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // No screen reads it back; the tests do, to see the colour a caption is written in.
     Color foreColor() const { return fore_; }
     void setForeColor(Color color);
     bool isTile() const { return tile_; }

@@ -27,7 +27,6 @@ public:
     void AddItem(const QString& item);
     int ListIndex() const;         // -1 when nothing is selected
     QString List(int index) const; // the empty text outside the list
-    int ListCount() const { return count(); }
 
 signals:
     void Click();

@@ -39,11 +39,6 @@ void Play::restart()
     current_.restart();
 }
 
-bool Play::dragging() const
-{
-    return drag_->active();
-}
-
 void Play::place(const Label& tile, TextBox& box)
 {
     box.placeTile(tile.caption());

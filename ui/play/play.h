@@ -37,7 +37,6 @@ public:
     TextBox* currentBox() const { return current_.box(); }
     // A box of the spelling order becomes current, as a press on it makes it.
     void makeCurrent(TextBox& box) { current_.choose(&box); }
-    bool dragging() const;
 
     // The tile's caption replaces the box's text, as a drop puts it there.
     void place(const Label& tile, TextBox& box);

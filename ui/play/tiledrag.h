@@ -26,12 +26,12 @@ public:
 
     // Every label of the area that is declared a tile is dragged from now on.
     void watchTiles();
-    bool active() const { return !tile_.isNull(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool active() const { return !tile_.isNull(); }
     void start(Label& tile, QPoint grabbedAt, QPoint globalPosition);
     void move(QPoint globalPosition);
     void drop(QPoint globalPosition);
