@@ -2,7 +2,6 @@
 
 #include "ui/border.h"
 #include "ui/caption.h"
-#include "ui/form.h"
 #include "ui/zoom.h"
 
 #include <QPainter>
@@ -17,7 +16,7 @@ CommandButton::CommandButton(const Container& container, const Rect& rect, const
         setFont(toQFont(props.font));
     setAutoDefault(true); // Enter clicks the focused button
     connect(this, &QPushButton::clicked, this, &CommandButton::Click);
-    container.form().addToTabOrder(this, props.tabIndex);
+    joinTabOrder(*this, props.tabIndex);
 }
 
 // A raised face that sinks while pressed, with the caption centred on it and the keyboard's place

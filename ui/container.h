@@ -2,6 +2,8 @@
 
 #include "ui/geometry.h"
 
+#include <vector>
+
 class QWidget;
 
 namespace ui {
@@ -27,5 +29,12 @@ private:
 // front to back), with its own reading direction, and keeps its pointer events to itself, so a
 // control without a handler changes nothing.
 void place(QWidget& control, const Container& container, const Rect& rect, bool rightToLeft, bool visible);
+
+// A control that the keyboard reaches joins the keyboard order of its form by its TabIndex; the
+// form fixes the order when it is first shown.
+void joinTabOrder(QWidget& control, int tabIndex);
+// The controls inside the widget that joined the keyboard order: by TabIndex, and those of equal
+// TabIndex in the order they were made.
+std::vector<QWidget*> tabOrder(const QWidget& inside);
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "ui/artwork.h"
 #include "ui/clientarea.h"
 #include "ui/collation.h"
+#include "ui/container.h"
 #include "ui/faultnotice.h"
 #include "ui/play/play.h"
 #include "ui/voice.h"
@@ -77,11 +78,6 @@ void Form::load()
     emit Load();
 }
 
-void Form::addToTabOrder(QWidget* control, int tabIndex)
-{
-    tabOrder_.emplace_back(tabIndex, control);
-}
-
 void Form::raiseArithmeticError(const QString& message)
 {
     if (!notice_)
@@ -121,16 +117,16 @@ void Form::showEvent(QShowEvent* event)
     });
 }
 
+// The controls joined the keyboard order as they were made (ui/container.h); it is fixed now.
 void Form::settleTabOrder()
 {
-    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
-        QWidget::setTabOrder(tabOrder_[i - 1].second, tabOrder_[i].second);
-    const auto first = std::find_if(tabOrder_.begin(), tabOrder_.end(),
-                                    [this](const auto& entry) { return entry.second->isVisibleTo(this); });
-    if (first != tabOrder_.end())
-        first->second->setFocus(Qt::OtherFocusReason);
+    const std::vector<QWidget*> order = tabOrder(*client_);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    const auto first =
+        std::ranges::find_if(order, [this](const QWidget* control) { return control->isVisibleTo(this); });
+    if (first != order.end())
+        (*first)->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -51,9 +51,6 @@ public:
     // Runs the Load handler; the instance slots call it once, right after creation.
     void load();
 
-    // Controls join the keyboard order by TabIndex; the order is fixed when the form is first shown.
-    void addToTabOrder(QWidget* control, int tabIndex);
-
     // The runtime's arithmetic error: a short message over the form, gone after a click or a while.
     void raiseArithmeticError(const QString& message);
 
@@ -81,7 +78,6 @@ private:
     QStringList drawAhead_;
     std::vector<Font> loadAhead_;
     bool sortAhead_;
-    std::vector<std::pair<int, QWidget*>> tabOrder_;
     QPointer<QWidget> focusWhenHidden_;
     bool shownBefore_ = false;
 };

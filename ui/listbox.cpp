@@ -1,7 +1,6 @@
 #include "ui/listbox.h"
 
 #include "ui/collation.h"
-#include "ui/form.h"
 #include "ui/palette.h"
 
 namespace ui {
@@ -24,7 +23,7 @@ ListBox::ListBox(const Container& container, const Rect& rect, const ListBoxProp
         if (ListIndex() >= 0)
             emit Click();
     });
-    container.form().addToTabOrder(this, props.tabIndex);
+    joinTabOrder(*this, props.tabIndex);
 }
 
 void ListBox::AddItem(const QString& item)

@@ -1,7 +1,5 @@
 #include "ui/optionbutton.h"
 
-#include "ui/form.h"
-
 namespace ui {
 
 OptionButton::OptionButton(const Container& container, const Rect& rect, const OptionButtonProps& props)
@@ -12,7 +10,7 @@ OptionButton::OptionButton(const Container& container, const Rect& rect, const O
         if (checked)
             emit Click();
     });
-    container.form().addToTabOrder(this, props.tabIndex);
+    joinTabOrder(*this, props.tabIndex);
 }
 
 void OptionButton::setValue(bool value)

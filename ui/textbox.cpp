@@ -1,7 +1,6 @@
 #include "ui/textbox.h"
 
 #include "ui/border.h"
-#include "ui/form.h"
 #include "ui/palette.h"
 #include "ui/zoom.h"
 
@@ -118,7 +117,7 @@ TextBox::TextBox(const Container& container, const Rect& rect, const TextBoxProp
         connect(editor_, &QLineEdit::textChanged, this, &TextBox::Change);
     }
     setText(props.text);
-    container.form().addToTabOrder(this, props.tabIndex);
+    joinTabOrder(*this, props.tabIndex);
 }
 
 TextBox* TextBox::of(QWidget* widget)
