@@ -1,9 +1,8 @@
 #include "ui/play/lettermark.h"
 
+#include "ui/play/ring.h"
 #include "ui/textbox.h"
 #include "ui/zoom.h"
-
-#include <QPainter>
 
 #include <cmath>
 #include <numbers>
@@ -58,14 +57,7 @@ void LetterMark::present()
 
 void LetterMark::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double line = scaled(3);
-    painter.setPen(QPen(QColor::fromRgba(markColour), line));
-    painter.setBrush(Qt::NoBrush);
-    const double radius = scaled(4);
-    const double edge = inset() + line / 2;
-    painter.drawRoundedRect(QRectF(rect()).adjusted(edge, edge, -edge, -edge), radius, radius);
+    paintRing(*this, markColour, inset());
 }
 
 } // namespace ui

@@ -1,9 +1,8 @@
 #include "ui/play/tilehelp.h"
 
 #include "ui/label.h"
+#include "ui/play/ring.h"
 #include "ui/zoom.h"
-
-#include <QPainter>
 
 #include <cmath>
 #include <numbers>
@@ -56,13 +55,7 @@ void TileHelp::paintEvent(QPaintEvent*)
 {
     const double pulse = pulse_.state() == QAbstractAnimation::Running ? pulse_.currentValue().toDouble() : 0;
     const double swell = std::sin(std::numbers::pi * (pulse - std::floor(pulse)));
-    const double line = scaled(3);
-    const double out = line / 2 + (reach() - line) * (1 - swell);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(ringColour), line));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(out, out, -out, -out), scaled(4), scaled(4));
+    paintRing(*this, ringColour, (reach() - ringLine()) * (1 - swell));
 }
 
 } // namespace ui
