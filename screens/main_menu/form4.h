@@ -8,6 +8,9 @@
 
 #include <QKeySequence>
 
+#include <array>
+#include <optional>
+
 // The main menu: artwork with a transparent hotspot over each activity's symbol, a hint label that
 // names the activity under the pointer, and a menu bar that offers three of them again.
 class Form4 : public ui::Form {
@@ -41,11 +44,21 @@ private:
     void mute_mun_Click();
     void open(app::FormId target);
 
-    void hint(const ui::Label& hotspot, const ui::Voiced& text);
+    // A hotspot over an activity's symbol: the activity's name, as shown and said, and the screen
+    // it opens; none ends the program.
+    struct Hotspot {
+        ui::Label Form4::*label;
+        const ui::Voiced& hint;
+        std::optional<app::FormId> target;
+    };
+    static const std::array<Hotspot, 7> hotspots;
+    const Hotspot& hotspotOf(const ui::Label& label) const;
+    void hint(const ui::Label& hotspot);
+    void follow(const ui::Label& hotspot);
 
-    static ui::LabelProps hotspot(const ui::Voiced& hint, const ui::Pointer* pointer)
+    static ui::LabelProps hotspot(const ui::Pointer* pointer)
     {
-        return {.transparent = true, .pointer = pointer, .accessibleName = hint.shown};
+        return {.transparent = true, .pointer = pointer};
     }
 
     // The hints, as shown and as said; the program's names are said as they sound.
@@ -66,14 +79,14 @@ private:
                       {.caption = "كتم الصوت\t" + QKeySequence(muteKey).toString(), .checkable = true}};
 
     // Controls, front to back: name, {left, top, width, height} in twips, what differs from the default.
-    ui::Label Label8{*this, {3720, 1680, 855, 735}, hotspot(picturesAndWords, &clipart::handWithPen)};
-    ui::Label Label7{*this, {4680, 3240, 855, 735}, hotspot(contactUs, &clipart::handWithPen)};
-    ui::Label Label6{*this, {6480, 4680, 1215, 495}, hotspot(farewell, nullptr)};
+    ui::Label Label8{*this, {3720, 1680, 855, 735}, hotspot(&clipart::handWithPen)};
+    ui::Label Label7{*this, {4680, 3240, 855, 735}, hotspot(&clipart::handWithPen)};
+    ui::Label Label6{*this, {6480, 4680, 1215, 495}, hotspot(nullptr)};
     ui::Label Label5{*this,
                      {1680, 3360, 4095, 735},
                      {.fore = 0x0000FFFF, .transparent = true, .font = {ui::Face::Tahoma, 20.25}}};
-    ui::Label Label4{*this, {4680, 240, 735, 975}, hotspot(calculator, &clipart::penDrawingCurve)};
-    ui::Label Label3{*this, {2400, 1200, 735, 1095}, hotspot(arabicWords, &clipart::pencilDrawingLoop)};
-    ui::Label Label2{*this, {5880, 1560, 615, 975}, hotspot(englishWords, &clipart::purpleCrayon)};
-    ui::Label Label1{*this, {5880, 360, 1455, 735}, hotspot(arabicWords, &clipart::handWithPen)};
+    ui::Label Label4{*this, {4680, 240, 735, 975}, hotspot(&clipart::penDrawingCurve)};
+    ui::Label Label3{*this, {2400, 1200, 735, 1095}, hotspot(&clipart::pencilDrawingLoop)};
+    ui::Label Label2{*this, {5880, 1560, 615, 975}, hotspot(&clipart::purpleCrayon)};
+    ui::Label Label1{*this, {5880, 360, 1455, 735}, hotspot(&clipart::handWithPen)};
 };
