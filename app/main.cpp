@@ -2,6 +2,7 @@
 #include "app/forms.h"
 #include "app/start.h"
 #include "screens/screens.h"
+#include "ui/hooks.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
 {
     app::useQtEventLoop();
     QApplication application(argc, argv);
+    ui::installHooks();
     QApplication::setApplicationName(QStringLiteral("marzun"));
     QApplication::setApplicationVersion(QStringLiteral(MARZUN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(MARZUN_APP_ID));

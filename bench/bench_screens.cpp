@@ -10,6 +10,7 @@
 #include "screens/screens.h"
 #include "tests/support/input.h"
 #include "ui/form.h"
+#include "ui/hooks.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/listbox.h"
@@ -506,6 +507,7 @@ int main(int argc, char* argv[])
 {
     app::useQtEventLoop(); // as the program does
     QApplication application(argc, argv);
+    ui::installHooks();
     program::quietPlatformNoise();
     screens::registerAll(app::forms());
     canvas(); // made before anything is timed

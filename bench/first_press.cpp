@@ -11,6 +11,7 @@
 #include "bench/proc.h"
 #include "tests/support/input.h"
 #include "ui/form.h"
+#include "ui/hooks.h"
 #include "ui/label.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
 {
     app::useQtEventLoop();
     QApplication application(argc, argv);
+    ui::installHooks();
     if (argc != 2) {
         std::fprintf(stderr, "usage: first_press SERVICE_LOG\n");
         return 2;

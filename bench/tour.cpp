@@ -8,6 +8,7 @@
 #include "bench/proc.h"
 #include "screens/screens.h"
 #include "ui/form.h"
+#include "ui/hooks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -138,6 +139,7 @@ int main(int argc, char* argv[])
 {
     app::useQtEventLoop(); // as the program does
     QApplication application(argc, argv);
+    ui::installHooks();
     if (argc == 3 && std::string_view(argv[1]) == "--first")
         return firstOpening(argv[2]);
     if (argc == 2 && std::string_view(argv[1]) == "--screens") {

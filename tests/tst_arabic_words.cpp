@@ -1,6 +1,7 @@
 #include "screens/arabic_words/form2.h"
 #include "tests/support/answers.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 
 #include "screens/main_menu/form4.h"
 
@@ -481,5 +482,5 @@ void TestArabicWords::backCleansTheScreenAndKeepsTheChoice()
     QCOMPARE(form.Label30.caption(), instruction);
 }
 
-QTEST_MAIN(TestArabicWords)
+PROGRAM_TEST_MAIN(TestArabicWords)
 #include "tst_arabic_words.moc"

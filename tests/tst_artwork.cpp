@@ -2,6 +2,7 @@
 #include "assets/clipart.h"
 #include "screens/screens.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 #include "ui/artwork.h"
 #include "ui/form.h"
 #include "ui/image.h"
@@ -20,13 +21,18 @@
 class ArtworkTest : public QObject {
     Q_OBJECT
 
+public:
+    // Before the application object, which reads the fonts' configuration.
+    static void initMain() { qputenv("FONTCONFIG_FILE", MARZUN_NO_EMOJI_FONT_CONF); }
+
+private:
     static QString describe(const ui::Picture& picture)
     {
         return picture.glyphs.empty() ? picture.artwork : picture.name;
     }
 
 private slots:
-    // Every check here runs without the colour emoji font (see main): the pictures come from the
+    // Every check here runs without the colour emoji font (see initMain): the pictures come from the
     // program's resources, drawn from the font when it was built.
     void theEmojiFontIsHidden()
     {
@@ -136,12 +142,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("FONTCONFIG_FILE", MARZUN_NO_EMOJI_FONT_CONF);
-    QApplication application(argc, argv);
-    ArtworkTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PROGRAM_TEST_MAIN(ArtworkTest)
 
 #include "tst_artwork.moc"

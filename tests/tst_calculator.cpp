@@ -2,6 +2,7 @@
 #include "tests/support/announcements.h"
 #include "tests/support/input.h"
 #include "tests/support/locale.h"
+#include "tests/support/main.h"
 #include "ui/faultnotice.h"
 
 #include <QAccessible>
@@ -386,5 +387,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CalculatorTest)
+PROGRAM_TEST_MAIN(CalculatorTest)
 #include "tst_calculator.moc"

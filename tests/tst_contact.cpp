@@ -1,5 +1,6 @@
 #include "screens/contact/form5.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ContactTest)
+PROGRAM_TEST_MAIN(ContactTest)
 #include "tst_contact.moc"

@@ -1,6 +1,7 @@
 #include "tests/support/announcements.h"
 #include "tests/support/fixture.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 #include "ui/collation.h"
 #include "ui/play/play.h"
 #include "ui/zoom.h"
@@ -544,5 +545,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ControlsTest)
+PROGRAM_TEST_MAIN(ControlsTest)
 #include "tst_controls.moc"

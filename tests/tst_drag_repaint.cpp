@@ -1,4 +1,5 @@
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
@@ -95,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DragRepaintTest)
+PROGRAM_TEST_MAIN(DragRepaintTest)
 #include "tst_drag_repaint.moc"

@@ -1,5 +1,6 @@
 #include "screens/english_words/form3.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 
 #include <QApplication>
 #include <QTest>
@@ -388,5 +389,5 @@ void TestEnglishWords::pointerMovesNeverChangeHint()
     QCOMPARE(form().Label11.caption(), shown);
 }
 
-QTEST_MAIN(TestEnglishWords)
+PROGRAM_TEST_MAIN(TestEnglishWords)
 #include "tst_english_words.moc"

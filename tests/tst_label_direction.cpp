@@ -1,3 +1,5 @@
+#include "tests/support/main.h"
+
 #include "ui/form.h"
 #include "ui/label.h"
 
@@ -95,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLabelDirection)
+PROGRAM_TEST_MAIN(TestLabelDirection)
 #include "tst_label_direction.moc"

@@ -3,6 +3,7 @@
 #include "screens/calculator/form1.h"
 #include "screens/screens.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 #include "ui/image.h"
 #include "ui/textbox.h"
 
@@ -195,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LifecycleTest)
+PROGRAM_TEST_MAIN(LifecycleTest)
 #include "tst_lifecycle.moc"

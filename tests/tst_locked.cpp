@@ -4,6 +4,7 @@
 #include "app/start.h"
 #include "screens/screens.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/textbox.h"
@@ -398,5 +399,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LockedTest)
+PROGRAM_TEST_MAIN(LockedTest)
 #include "tst_locked.moc"

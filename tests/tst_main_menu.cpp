@@ -3,6 +3,7 @@
 #include "screens/screens.h"
 #include "tests/support/announcements.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -279,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainMenuTest)
+PROGRAM_TEST_MAIN(MainMenuTest)
 #include "tst_main_menu.moc"

@@ -1,4 +1,5 @@
 #include "tests/support/locale.h"
+#include "tests/support/main.h"
 #include "ui/numbers.h"
 
 #include <QTest>
@@ -162,5 +163,5 @@ private slots:
 };
 
 // With an application object, which puts the C library in the user's locale as the program's does.
-QTEST_MAIN(NumbersTest)
+PROGRAM_TEST_MAIN(NumbersTest)
 #include "tst_numbers.moc"

@@ -3,6 +3,7 @@
 #include "app/start.h"
 #include "screens/screens.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 #include "ui/form.h"
 #include "ui/voice.h"
 #include "ui/zoom.h"
@@ -231,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OptionsTest)
+PROGRAM_TEST_MAIN(OptionsTest)
 #include "tst_options.moc"

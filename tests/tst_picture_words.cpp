@@ -1,6 +1,7 @@
 #include "screens/picture_words/form6.h"
 #include "tests/support/answers.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 
 #include <QTest>
 
@@ -456,5 +457,5 @@ void TestPictureWords::rightToLeftLabelsStartOnTheRight()
     QVERIFY(leftmostInk > image.width() / 2);
 }
 
-QTEST_MAIN(TestPictureWords)
+PROGRAM_TEST_MAIN(TestPictureWords)
 #include "tst_picture_words.moc"

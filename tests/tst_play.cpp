@@ -4,6 +4,7 @@
 #include "screens/screens.h"
 #include "tests/support/heard.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/listbox.h"
@@ -445,5 +446,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlayTest)
+PROGRAM_TEST_MAIN(PlayTest)
 #include "tst_play.moc"

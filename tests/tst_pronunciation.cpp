@@ -1,5 +1,6 @@
 #include "tests/support/heard.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 
 #include "screens/word_games/answers.h"
 #include "screens/word_games/letters.h"
@@ -264,5 +265,5 @@ private:
     QList<Said> texts;
 };
 
-QTEST_MAIN(PronunciationTest)
+PROGRAM_TEST_MAIN(PronunciationTest)
 #include "tst_pronunciation.moc"

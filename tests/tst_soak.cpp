@@ -14,6 +14,7 @@
 #include "screens/screens.h"
 #include "tests/support/answers.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/image.h"
@@ -668,5 +669,5 @@ QString SoakTest::report(const QString& problem)
     return lines.join('\n');
 }
 
-QTEST_MAIN(SoakTest)
+PROGRAM_TEST_MAIN(SoakTest)
 #include "tst_soak.moc"

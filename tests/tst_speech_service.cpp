@@ -1,4 +1,5 @@
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 
 #include "ui/form.h"
 #include "ui/label.h"
@@ -319,5 +320,5 @@ private:
     QProcess service;
 };
 
-QTEST_MAIN(SpeechServiceTest)
+PROGRAM_TEST_MAIN(SpeechServiceTest)
 #include "tst_speech_service.moc"

@@ -1,5 +1,6 @@
 #include "tests/support/heard.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 
 #include "screens/word_games/spoken_words.h"
 
@@ -647,5 +648,5 @@ private:
     bool checkVowels = true;
 };
 
-QTEST_MAIN(VoiceTest)
+PROGRAM_TEST_MAIN(VoiceTest)
 #include "tst_voice.moc"

@@ -2,6 +2,7 @@
 // the marks on the wrong letters and the tile shown after two tries. Everything is driven by the
 // child's input and judged by the pixels the child would see.
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 #include "ui/form.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -526,5 +527,5 @@ void TestWordCoach::marksAndCelebrationGrowWithTheZoom()
                             .arg(stars[1].top())));
 }
 
-QTEST_MAIN(TestWordCoach)
+PROGRAM_TEST_MAIN(TestWordCoach)
 #include "tst_word_coach.moc"

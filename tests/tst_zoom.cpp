@@ -1,6 +1,7 @@
 #include "screens/calculator/form1.h"
 #include "tests/support/fixture.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 #include "ui/zoom.h"
 
 #include <QScopeGuard>
@@ -154,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ZoomTest)
+PROGRAM_TEST_MAIN(ZoomTest)
 #include "tst_zoom.moc"

@@ -44,13 +44,13 @@ std::vector<std::future<void>>& drawingThreads()
     return threads;
 }
 
+} // namespace
+
 void waitForDrawings()
 {
     for (const std::future<void>& thread : drawingThreads())
         thread.wait();
 }
-
-} // namespace
 
 void prepareArtwork(const QStringList& resources, qreal devicePixelRatio)
 {
@@ -65,9 +65,6 @@ void prepareArtwork(const QStringList& resources, qreal devicePixelRatio)
     }
     if (jobs.empty())
         return;
-    // A drawing still going when the application object goes would use fonts that are gone.
-    static const bool waitsAtExit = (qAddPostRoutine(waitForDrawings), true);
-    Q_UNUSED(waitsAtExit);
     // One after the other, so that only one drawing's fonts and buffers are held at a time.
     drawingThreads().push_back(
         std::async(std::launch::async, [jobs = std::move(jobs), devicePixelRatio, zoom = zoom()]() mutable {

@@ -10,5 +10,8 @@ namespace ui {
 // thread of its own; a form that opens before its artwork is ready waits for it.
 void prepareArtwork(const QStringList& resources, qreal devicePixelRatio);
 QImage artwork(const QString& resource, qreal devicePixelRatio);
+// Waits for the drawings started ahead: one still going when the application object goes would
+// use fonts that are gone.
+void waitForDrawings();
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/image.h"
 
+#include "ui/accessible.h"
 #include "ui/border.h"
 #include "ui/pointer.h"
 
@@ -9,8 +10,6 @@
 
 namespace ui {
 
-namespace {
-
 // A screen reader announces a picture as a graphic and reads the word it shows.
 QAccessibleInterface* accessibleImage(const QString&, QObject* object)
 {
@@ -18,15 +17,11 @@ QAccessibleInterface* accessibleImage(const QString&, QObject* object)
     return image ? new QAccessibleWidget(image, QAccessible::Graphic) : nullptr;
 }
 
-} // namespace
-
 Image::Image(const Container& container, const Rect& rect, const ImageProps& props)
     : QWidget(container.widget())
     , picture_(props.picture)
     , border_(props.border)
 {
-    static const bool accessible = (QAccessible::installFactory(accessibleImage), true);
-    Q_UNUSED(accessible);
     place(*this, container, rect, false, props.visible);
     if (props.pointer)
         setPointer(*this, *props.pointer);

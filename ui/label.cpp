@@ -1,5 +1,6 @@
 #include "ui/label.h"
 
+#include "ui/accessible.h"
 #include "ui/border.h"
 #include "ui/caption.h"
 #include "ui/pointer.h"
@@ -51,13 +52,13 @@ private:
     Label* label() const { return static_cast<Label*>(object()); }
 };
 
+} // namespace
+
 QAccessibleInterface* accessibleLabel(const QString&, QObject* object)
 {
     auto* label = qobject_cast<Label*>(object);
     return label ? new AccessibleLabel(label) : nullptr;
 }
-
-} // namespace
 
 Label::Label(const Container& container, const Rect& rect, const LabelProps& props)
     : QWidget(container.widget())
@@ -70,8 +71,6 @@ Label::Label(const Container& container, const Rect& rect, const LabelProps& pro
     , tile_(props.tile)
     , speech_(props.speech)
 {
-    static const bool accessible = (QAccessible::installFactory(accessibleLabel), true);
-    Q_UNUSED(accessible);
     place(*this, container, rect, props.rightToLeft, true);
     if (props.font.face != Face::Default)
         setFont(toQFont(props.font));

@@ -1,5 +1,6 @@
 #include "ui/textbox.h"
 
+#include "ui/accessible.h"
 #include "ui/border.h"
 #include "ui/palette.h"
 #include "ui/zoom.h"
@@ -83,23 +84,17 @@ private:
     const TextBox* box() const { return static_cast<const TextBox*>(object()); }
 };
 
-namespace {
-
 QAccessibleInterface* accessibleTextBox(const QString&, QObject* object)
 {
     auto* box = qobject_cast<TextBox*>(object);
     return box ? new AccessibleTextBox(box) : nullptr;
 }
 
-} // namespace
-
 TextBox::TextBox(const Container& container, const Rect& rect, const TextBoxProps& props)
     : QWidget(container.widget())
     , alignment_(toQt(props.alignment) | Qt::AlignVCenter)
     , dropBox_(props.dropBox)
 {
-    static const bool accessible = (QAccessible::installFactory(accessibleTextBox), true);
-    Q_UNUSED(accessible);
     place(*this, container, rect, props.rightToLeft, props.visible);
     setColors(*this, props.back, props.fore);
     if (props.font.face != Face::Default)

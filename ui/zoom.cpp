@@ -1,7 +1,5 @@
 #include "ui/zoom.h"
 
-#include "ui/zoomedstyle.h"
-
 #include <QApplication>
 #include <QFont>
 
@@ -31,9 +29,6 @@ void setZoom(double zoom)
 {
     // The toolkit's own font serves the controls that declare none, the menus and the messages.
     static const QFont drawn = QGuiApplication::font();
-    // What the style draws at sizes of its own grows alike.
-    static const bool styled = (QApplication::setStyle(new ZoomedStyle), true);
-    Q_UNUSED(styled);
     factor = zoom;
     QFont font = drawn;
     if (drawn.pointSizeF() > 0)
