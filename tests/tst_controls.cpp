@@ -219,6 +219,29 @@ private slots:
         }
     }
 
+    // Controls of the same TabIndex take the keyboard in the order they were made, whatever their
+    // kind or place; the lowest TabIndex still comes first.
+    void equalTabIndexesFollowTheOrderOfMaking()
+    {
+        struct TiedForm : ui::Form {
+            TiedForm()
+                : ui::Form({.width = 3000, .height = 1500})
+            {
+            }
+            ui::CommandButton Second{*this, {1800, 120, 900, 400}, {.caption = "2", .tabIndex = 3}};
+            ui::TextBox Third{*this, {120, 120, 900, 400}, {.tabIndex = 3}};
+            ui::CommandButton First{*this, {1800, 720, 900, 400}, {.caption = "1", .tabIndex = 1}};
+            ui::CommandButton Fourth{*this, {120, 720, 900, 400}, {.caption = "4", .tabIndex = 3}};
+        } tied;
+        tied.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tied));
+        QCOMPARE(program::focusedControl(), &tied.First);
+        for (QWidget* next : std::initializer_list<QWidget*>{&tied.Second, &tied.Third, &tied.Fourth}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(program::focusedControl(), next);
+        }
+    }
+
     void spaceAndEnterClickTheFocusedButton()
     {
         form->Button.setFocus();
