@@ -178,6 +178,26 @@ private slots:
         QCOMPARE(arrived(), (QStringList{"A", "A"}));
     }
 
+    // An Arabic first utterance is queued before the service's voices are known, and cut off as soon
+    // as they show that no Arabic voice reads it; the next Arabic goes unsaid.
+    void withoutAnArabicVoiceAFirstArabicUtteranceIsCutOff()
+    {
+        stopService();
+        startService(SPEECHD_ENGLISH_CONFIG);
+        StandardError error;
+        ui::voice().startEngine();
+        input::click(tile(FormId::Form1, "7"));
+        QTRY_VERIFY_WITH_TIMEOUT(!error.lines().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(log().indexOf("CANCEL", log().indexOf("|سَبْعَةٌ|")) > 0, 20000);
+        input::click(tile(FormId::Form1, "8"));
+        input::click(tile(FormId::Form3, "A"));
+        QTRY_COMPARE_WITH_TIMEOUT(arrived().size(), 2, 20000);
+        ui::voice().stopEngine();
+        error.restore();
+        QCOMPARE(error.lines(), QStringList{"marzun: no Arabic voice: its texts are not spoken"});
+        QCOMPARE(arrived(), (QStringList{"سَبْعَةٌ", "A"}));
+    }
+
     // When its service ends, the voice is lost, and the next utterance finds the service that took
     // its place: each in its language again. Standard error says so, once each way.
     void theVoiceComesBackWithItsService()

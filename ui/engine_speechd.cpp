@@ -224,12 +224,16 @@ private:
         return true;
     }
 
+    // The utterance that was said before the list came, in a language with no voice, is cut off:
+    // it is being read by a voice of another language.
     void reportUnvoiced()
     {
         for (Language language : {Language::Arabic, Language::English}) {
             if (voices_->lacks(language) && unvoiced_.insert(language).second)
                 report(QStringLiteral("no %1 voice: its texts are not spoken").arg(nameOf(language)));
         }
+        if (language_ && voices_->lacks(*language_))
+            spd_cancel(connection_);
     }
 
     SPDConnection* connection_ = nullptr;
