@@ -150,6 +150,8 @@ private slots:
         row("only empty rows", "\xEF\xBB\xBF;;;\r\n;;;\r\n", english, ": words.csv is empty");
         row("Latin-1", header + "english,Caf\xE9,CAT,cat.png\n", english,
             ":2: the text is not UTF-8: save the file as CSV in UTF-8");
+        row("letter cut off at the end", header + "arabic,Home,cat.png,\xD8", english,
+            ":2: the text is not UTF-8: save the file as CSV in UTF-8");
         row("unknown column", "screen,lesson,word,picture,sound\n", english,
             ":1: unknown column “sound”: the columns are screen, lesson, word, picture and say");
         row("unknown column, in Arabic", "screen,lesson,word,picture,sound\n", arabic,
