@@ -282,8 +282,8 @@ private slots:
         const QString csv = QString("\xEF\xBB\xBF"
                                     "Lesson;word;picture;screen;say\r\n"
                                     "\"Home; inside\";بيت;cat.png;arabic;بَيْت\r\n"
-                                    "\"The \"\"big\"\" one\";FISH;drawing.svg;english;\r\n"
                                     "\"Home; inside\";باب;photo.jpg;arabic;\"بَاب\r\nمَفْتُوح\"\r\n"
+                                    "\"The \"\"big\"\" one\";FISH;drawing.svg;english;\r\n"
                                     ";;;;\r\n;;;;\r\n")
                                 .replace(';', delimiter);
         const QString folder = makePack({{"words.csv", csv.toUtf8()}});
@@ -297,11 +297,11 @@ private slots:
         QCOMPARE(home.name, QString("Home; inside").replace(';', delimiter));
         QCOMPARE(home.pack, read.pack.name);
         QCOMPARE(home.game, packs::Game::Arabic);
-        QCOMPARE(described(home, folder), QStringList({"2 بيت بَيْت cat.png", "4 باب بَاب\nمَفْتُوح photo.jpg"}));
+        QCOMPARE(described(home, folder), QStringList({"2 بيت بَيْت cat.png", "3 باب بَاب\nمَفْتُوح photo.jpg"}));
         const packs::Lesson& big = read.pack.lessons[1];
         QCOMPARE(big.name, "The \"big\" one");
         QCOMPARE(big.game, packs::Game::English);
-        QCOMPARE(described(big, folder), QStringList({"3 FISH FISH drawing.svg"}));
+        QCOMPARE(described(big, folder), QStringList({"5 FISH FISH drawing.svg"}));
     }
 
     // A faulty row costs that row alone; a lesson left with no good row is not listed. Quick
