@@ -127,6 +127,24 @@ class PacksTest : public QObject {
     }
 
 private slots:
+    // The program's own packs beside its binary's folder, then the user's, each in name order.
+    void findsThePacksFolders()
+    {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        const QString user = data.filePath("marzun/packs");
+        for (const char* pack : {"الحيوانات", "Animals"})
+            QVERIFY(QDir().mkpath(user + '/' + pack));
+        QFile file(user + "/notes.txt");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString own =
+            QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/marzun/packs");
+        QCOMPARE(packs::packFolders(), QStringList({own, user}));
+        const QStringList found = packs::installedPacks();
+        QCOMPARE(found.mid(found.size() - 2), QStringList({user + "/Animals", user + "/الحيوانات"}));
+        qunsetenv("XDG_DATA_HOME");
+    }
+
     // Each pack has one fault; the program prints it as FILE:LINE: what, after the folder as it
     // was given, and ends with status 1.
     void checkPackNamesEachFault_data()
