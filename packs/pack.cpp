@@ -312,7 +312,8 @@ private:
         const QString lesson = field(Column::Lesson).trimmed();
         if (lesson.isEmpty())
             fault(row.line, says::emptyLesson);
-        const QString text = field(Column::Word);
+        // A letter with its hamza or madda typed as two characters is the tile's one letter.
+        const QString text = field(Column::Word).normalized(QString::NormalizationForm_C);
         if (text.trimmed().isEmpty())
             fault(row.line, says::emptyWord);
         else if (game != gameNames().end())

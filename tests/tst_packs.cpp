@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using Files = QMap<QString, QByteArray>; // a pack folder's files by name; words.csv among them
+// A pack folder's files by name, words.csv among them; a file whose bytes are "-> TARGET" is a link.
+using Files = QMap<QString, QByteArray>;
 
 Q_DECLARE_METATYPE(Files)
 
@@ -96,10 +97,14 @@ class PacksTest : public QObject {
                   {"painted.bmp", pictureBytes("BMP")},
                   {"fake.png", "a picture, in words"}};
         all.insert(files);
-        for (auto file = all.cbegin(); file != all.cend(); ++file)
-            if (!write(folder + '/' + file.key(), file.value()))
+        for (auto file = all.cbegin(); file != all.cend(); ++file) {
+            const QString path = folder + '/' + file.key();
+            const bool link = file.value().startsWith("-> ");
+            if (!(link ? QFile::link(file.value().mid(3), path) : write(path, file.value())))
                 qFatal("cannot write the pack's %s", qPrintable(file.key()));
+        }
         write(scratch.filePath("outside.png"), pictureBytes("PNG"));
+        write(scratch.filePath("outside.csv"), header + "arabic,Home,بيت,cat.png\n");
         QFile::link("../outside.png", folder + "/link.png");
         return folder;
     }
@@ -165,6 +170,8 @@ private slots:
         QTest::newRow("no words.csv, in Arabic")
             << Files{} << arabic << ": لا يوجد ملف words.csv في مجلد الحزمة";
         row("empty", "", english, ": words.csv is empty");
+        row("words.csv through a link out", "-> ../outside.csv", english,
+            ": words.csv leads outside the pack's folder");
         row("only empty rows", "\xEF\xBB\xBF;;;\r\n;;;\r\n", english, ": words.csv is empty");
         row("Latin-1", header + "english,Caf\xE9,CAT,cat.png\n", english,
             ":2: the text is not UTF-8: save the file as CSV in UTF-8");
@@ -322,7 +329,8 @@ private slots:
         QCOMPARE(described(big, folder), QStringList({"5 FISH FISH drawing.svg"}));
     }
 
-    // A faulty row costs that row alone; a lesson left with no good row is not listed. Quick
+    // A faulty row costs that row alone; a lesson left with no good row is not listed. A letter
+    // typed with its hamza as a second character is the one letter of its tile. Quick
     // reading, as the program's menu does it, takes a picture that is a file in the folder without
     // decoding it.
     void keepsTheGoodRows_data()
@@ -331,9 +339,9 @@ private slots:
         QTest::addColumn<QStringList>("faultLines");
         QTest::addColumn<QStringList>("kept"); // lesson: words
         QTest::newRow("full") << packs::Depth::Full << QStringList{"3", "4", "6"}
-                              << QStringList{"Home: بيت باب", "Animals: CAT"};
+                              << QStringList{"Home: بيت باب أرنب", "Animals: CAT"};
         QTest::newRow("quick") << packs::Depth::Quick << QStringList{"3", "6"}
-                               << QStringList{"Home: بيت باب", "Fakes: DOG", "Animals: CAT"};
+                               << QStringList{"Home: بيت باب أرنب", "Fakes: DOG", "Animals: CAT"};
     }
 
     void keepsTheGoodRows()
@@ -347,7 +355,8 @@ private slots:
                                                                 "english,Animals,CAT,drawing.svg\n"
                                                                 "english,Lost,cat,cat.png\n"
                                                                 "\n"
-                                                                "arabic,Home,باب,photo.jpg\n"}});
+                                                                "arabic,Home,باب,photo.jpg\n"
+                                                                "arabic,Home,ا\u0654رنب,cat.png\n"}});
         const packs::Read read = packs::read(folder, screens::packRules(), depth, false);
         QStringList lines;
         for (const packs::Fault& fault : read.faults) {
