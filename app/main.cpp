@@ -1,11 +1,29 @@
 #include "app/eventloop.h"
 #include "app/forms.h"
 #include "app/start.h"
+#include "packs/pack.h"
 #include "screens/screens.h"
+#include "screens/word_games/pack_rules.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
+
+namespace {
+
+// Prints each fault of the pack in `folder`, pictures decoded, in the language of the user's
+// session; the status is 0 for a good pack.
+int checkPack(const QString& folder)
+{
+    const bool arabic = QLocale::system().language() == QLocale::Arabic;
+    const packs::Read read = packs::read(folder, screens::packRules(), packs::Depth::Full, arabic);
+    for (const packs::Fault& fault : read.faults)
+        std::fputs((packs::toString(fault) + u'\n').toUtf8().constData(), stdout);
+    return read.faults.empty() ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -19,7 +37,10 @@ int main(int argc, char* argv[])
         std::fputs(misuse->message.toLocal8Bit().constData(), stderr);
         return misuse->status;
     }
-    const app::Started started = app::startWithVoice(std::get<app::Options>(commandLine));
+    const auto& options = std::get<app::Options>(commandLine);
+    if (!options.checkPack.isEmpty())
+        return checkPack(options.checkPack);
+    const app::Started started = app::startWithVoice(options);
     const int status = app::exec();
     app::forms().reset();
     return status;

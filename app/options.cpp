@@ -4,6 +4,7 @@
 #include "ui/zoom.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QKeySequence>
 
 #include <algorithm>
@@ -55,16 +56,28 @@ std::variant<Options, Misuse> readCommandLine(const QStringList& arguments, cons
                        "closing a window does nothing, and the road sign opens a grown-up's gate instead "
                        "of ending the program. %1 ends it at once.")
             .arg(QKeySequence(endChord).toString()));
+    const QCommandLineOption pack(
+        QStringLiteral("pack"),
+        QStringLiteral("Adds the lessons of the word pack in the folder DIR to those "
+                       "of the packs installed (marzun-pack(5))."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption checkPack(
+        QStringLiteral("check-pack"),
+        QStringLiteral("Checks the word pack in the folder DIR and prints each fault as FILE:LINE: what is "
+                       "wrong, instead of starting; ends with status 0 when the pack is good, 1 otherwise."),
+        QStringLiteral("DIR"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Learning games for young Arabic-speaking children."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({start, zoom, mute, kiosk});
+    parser.addOptions({start, zoom, mute, kiosk, pack, checkPack});
     parser.addHelpOption();
     parser.addVersionOption();
 
     const QString allowed =
-        QStringLiteral("Allowed: --start %1, --zoom %2, --mute, --kiosk, --help, --version.")
+        QStringLiteral(
+            "Allowed: --start %1, --zoom %2, --mute, --kiosk, --pack DIR, --check-pack DIR, --help, "
+            "--version.")
             .arg(screenNames, zoomNames().join(QLatin1Char('|')));
     const auto misuse = [&](const QString& what) {
         return Misuse{2,
@@ -83,7 +96,9 @@ std::variant<Options, Misuse> readCommandLine(const QStringList& arguments, cons
     Options options{.start = parser.isSet(start) ? parser.value(start) : screens.front(),
                     .zoom = std::nullopt,
                     .mute = parser.isSet(mute),
-                    .kiosk = parser.isSet(kiosk)};
+                    .kiosk = parser.isSet(kiosk),
+                    .pack = parser.value(pack),
+                    .checkPack = parser.value(checkPack)};
     if (!screens.contains(options.start))
         return misuse(QStringLiteral("Unknown screen '%1' for --start.").arg(options.start));
     if (parser.isSet(zoom)) {
@@ -91,6 +106,10 @@ std::variant<Options, Misuse> readCommandLine(const QStringList& arguments, cons
         if (!options.zoom)
             return misuse(QStringLiteral("Unknown factor '%1' for --zoom.").arg(parser.value(zoom)));
     }
+    for (const auto& [folder, option] :
+         {std::pair{options.pack, pack}, std::pair{options.checkPack, checkPack}})
+        if (parser.isSet(option) && !QFileInfo(folder).isDir())
+            return misuse(QStringLiteral("No folder '%1' for --%2.").arg(folder, option.names().front()));
     return options;
 }
 

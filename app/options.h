@@ -14,6 +14,8 @@ struct Options {
     std::optional<double> zoom; // in place of the zoom that fits the screen
     bool mute = false;          // the voice off until F2 or the main menu turns it on
     bool kiosk = false;         // the locked mode (app/locked.h)
+    QString pack;               // a word pack's folder, whose lessons join the packs installed
+    QString checkPack; // a word pack's folder to check instead of starting; the program shows no window
 };
 
 // A command line the program does not start on: the status to end with and the lines for

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -29,8 +30,8 @@ struct Lesson {
 };
 
 struct Pack {
-    QString name;   // the folder's name
-    QString folder; // absolute
+    QString name;                // the folder's name
+    QString folder;              // absolute
     std::vector<Lesson> lessons; // in the order their first rows come in the file
 };
 
@@ -62,6 +63,8 @@ struct Read {
 
 // Reads the pack in `folder`. The faults' texts are in Arabic when `arabic`, in English otherwise.
 Read read(const QString& folder, const RulesOfGames& rules, Depth depth, bool arabic);
+// The same from the bytes of a words.csv, whose pictures are looked for in `folder`.
+Read parse(const QByteArray& csv, const QString& folder, const RulesOfGames& rules, Depth depth, bool arabic);
 
 // The folders that hold packs, each pack a folder in one of them: the program's own
 // (share/marzun/packs of its install) and the user's (marzun/packs in the user's data folder).

@@ -19,7 +19,8 @@ using app::FormId;
 namespace {
 
 const QString allowed = "Allowed: --start calculator|arabic|english|menu|contact|pictures, "
-                        "--zoom 1|1.25|1.5|1.75|2, --mute, --kiosk, --help, --version.";
+                        "--zoom 1|1.25|1.5|1.75|2, --mute, --kiosk, --pack DIR, --check-pack DIR, --help, "
+                        "--version.";
 
 QStringList words(const char* line)
 {
@@ -113,6 +114,20 @@ private slots:
                  !locked && minimizeBox(*screens::screen(screen).make()));
     }
 
+    // A pack's folder is taken as given; what the program does with it is the start's.
+    void readsThePacksFolders()
+    {
+        const QString folder = runtimeDir.path();
+        const auto commandLine = app::readCommandLine(
+            {"marzun", "--pack", folder, "--check-pack", folder + "/"}, screens::optionNames());
+        QVERIFY(std::holds_alternative<app::Options>(commandLine));
+        QCOMPARE(std::get<app::Options>(commandLine).pack, folder);
+        QCOMPARE(std::get<app::Options>(commandLine).checkPack, folder + "/");
+        const auto nothing = app::readCommandLine({"marzun"}, screens::optionNames());
+        QCOMPARE(std::get<app::Options>(nothing).pack, QString());
+        QCOMPARE(std::get<app::Options>(nothing).checkPack, QString());
+    }
+
     // Run as a parent runs it: an answer in the terminal, its status, and no window, since a window
     // would keep the program running.
     void answersInTheTerminal_data()
@@ -162,6 +177,16 @@ private slots:
                                       << "Unexpected argument 'menu'.";
         QTest::newRow("value of a switch") << words("--mute=yes") << 2 << ""
                                            << "Unexpected value after '--mute'.";
+        QTest::newRow("no pack") << words("--pack") << 2 << ""
+                                 << "Missing value after '--pack'.";
+        QTest::newRow("pack not there") << words("--pack /nowhere/pack") << 2 << ""
+                                        << "No folder '/nowhere/pack' for --pack.";
+        QTest::newRow("pack that is a file") << QStringList{"--pack", MARZUN_PROGRAM} << 2 << ""
+                                             << "No folder '" MARZUN_PROGRAM "' for --pack.";
+        QTest::newRow("pack to check not there") << words("--check-pack /nowhere/pack") << 2 << ""
+                                                 << "No folder '/nowhere/pack' for --check-pack.";
+        QTest::newRow("empty pack to check") << QStringList{"--check-pack="} << 2 << ""
+                                             << "No folder '' for --check-pack.";
     }
 
     void answersInTheTerminal()
@@ -194,8 +219,9 @@ private slots:
         QProcess program;
         QVERIFY(run({"--help"}, program).isEmpty());
         const QString help = QString::fromUtf8(program.readAllStandardOutput()).simplified();
-        for (const char* option : {"--start <SCREEN>", "--zoom <FACTOR>", "--mute", "--kiosk", "--help",
-                                   "--version", "calculator, arabic, english, menu, contact, pictures",
+        for (const char* option : {"--start <SCREEN>", "--zoom <FACTOR>", "--mute", "--kiosk", "--pack <DIR>",
+                                   "--check-pack <DIR>", "--help", "--version",
+                                   "calculator, arabic, english, menu, contact, pictures",
                                    "1, 1.25, 1.5, 1.75, 2", "Ctrl+Shift+Esc"})
             QVERIFY2(help.contains(option), option);
     }
@@ -219,7 +245,8 @@ private slots:
         QFile document(file);
         QVERIFY(document.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(document.readAll());
-        for (const char* option : {"start", "zoom", "mute", "kiosk", "help", "help-all", "version"})
+        for (const char* option :
+             {"start", "zoom", "mute", "kiosk", "pack", "check-pack", "help", "help-all", "version"})
             QVERIFY2(text.contains(dash + dash + QString(option).replace("-", dash)), option);
         qsizetype at = text.indexOf(dash + dash + "start");
         for (const QString& screen : screens::optionNames()) {
