@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test twice: in the Release build that is
 # packaged, and in a Debug build under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer with the number conversions fuzzed for a minute. The number tests run again in the
-# locales of tests/locales, made here.
+# LeakSanitizer with the number conversions and the word packs' reader fuzzed for half a minute
+# each. The number tests run again in the locales of tests/locales, made here.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh clang libclang-rt-14-dev dpkg-dev file lintian xvfb x11-utils locales

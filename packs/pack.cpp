@@ -177,22 +177,22 @@ bool blank(const Row& row)
            std::ranges::all_of(row.fields, [](const QString& f) { return f.trimmed().isEmpty(); });
 }
 
-// The physical line of the first bytes that are not UTF-8, or none.
+// The physical line of the first bytes that are not UTF-8, or none. A character cut off at the
+// end of the bytes is not UTF-8 either.
 std::optional<int> firstLineNotUtf8(const QByteArray& bytes)
 {
-    QStringDecoder whole(QStringConverter::Utf8);
-    (void)QString(whole.decode(bytes));
-    if (!whole.hasError())
-        return std::nullopt;
+    const auto wrong = [](QByteArrayView text) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        (void)QString(decoder.decode(text));
+        return decoder.hasError();
+    };
     int line = 1;
     for (QByteArrayView text : bytes.split('\n')) {
-        QStringDecoder decoder(QStringConverter::Utf8);
-        (void)QString(decoder.decode(text));
-        if (decoder.hasError())
+        if (wrong(text))
             return line;
         ++line;
     }
-    return line;
+    return std::nullopt;
 }
 
 class Reader {
@@ -370,7 +370,7 @@ private:
         const QString clean = QDir::cleanPath(name);
         if (QDir::isAbsolutePath(clean) || clean == u".." || clean.startsWith(u"../"))
             return refuse(says::pictureOutside);
-        if (canonicalFolder_.isEmpty())
+        if (canonicalFolder_.isEmpty() || name.contains(QChar(u'\0')))
             return refuse(says::pictureMissing);
         const QFileInfo info(canonicalFolder_ + u'/' + clean);
         if (!info.exists())

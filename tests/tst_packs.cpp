@@ -127,6 +127,24 @@ class PacksTest : public QObject {
     }
 
 private slots:
+    // The program's own packs beside its binary's folder, then the user's, each in name order.
+    void findsThePacksFolders()
+    {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        const QString user = data.filePath("marzun/packs");
+        for (const char* pack : {"الحيوانات", "Animals"})
+            QVERIFY(QDir().mkpath(user + '/' + pack));
+        QFile file(user + "/notes.txt");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString own =
+            QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/marzun/packs");
+        QCOMPARE(packs::packFolders(), QStringList({own, user}));
+        const QStringList found = packs::installedPacks();
+        QCOMPARE(found.mid(found.size() - 2), QStringList({user + "/Animals", user + "/الحيوانات"}));
+        qunsetenv("XDG_DATA_HOME");
+    }
+
     // Each pack has one fault; the program prints it as FILE:LINE: what, after the folder as it
     // was given, and ends with status 1.
     void checkPackNamesEachFault_data()
@@ -149,6 +167,8 @@ private slots:
         row("empty", "", english, ": words.csv is empty");
         row("only empty rows", "\xEF\xBB\xBF;;;\r\n;;;\r\n", english, ": words.csv is empty");
         row("Latin-1", header + "english,Caf\xE9,CAT,cat.png\n", english,
+            ":2: the text is not UTF-8: save the file as CSV in UTF-8");
+        row("letter cut off at the end", header + "arabic,Home,cat.png,\xD8", english,
             ":2: the text is not UTF-8: save the file as CSV in UTF-8");
         row("unknown column", "screen,lesson,word,picture,sound\n", english,
             ":1: unknown column “sound”: the columns are screen, lesson, word, picture and say");
@@ -280,8 +300,8 @@ private slots:
         const QString csv = QString("\xEF\xBB\xBF"
                                     "Lesson;word;picture;screen;say\r\n"
                                     "\"Home; inside\";بيت;cat.png;arabic;بَيْت\r\n"
-                                    "\"The \"\"big\"\" one\";FISH;drawing.svg;english;\r\n"
                                     "\"Home; inside\";باب;photo.jpg;arabic;\"بَاب\r\nمَفْتُوح\"\r\n"
+                                    "\"The \"\"big\"\" one\";FISH;drawing.svg;english;\r\n"
                                     ";;;;\r\n;;;;\r\n")
                                 .replace(';', delimiter);
         const QString folder = makePack({{"words.csv", csv.toUtf8()}});
@@ -295,11 +315,11 @@ private slots:
         QCOMPARE(home.name, QString("Home; inside").replace(';', delimiter));
         QCOMPARE(home.pack, read.pack.name);
         QCOMPARE(home.game, packs::Game::Arabic);
-        QCOMPARE(described(home, folder), QStringList({"2 بيت بَيْت cat.png", "4 باب بَاب\nمَفْتُوح photo.jpg"}));
+        QCOMPARE(described(home, folder), QStringList({"2 بيت بَيْت cat.png", "3 باب بَاب\nمَفْتُوح photo.jpg"}));
         const packs::Lesson& big = read.pack.lessons[1];
         QCOMPARE(big.name, "The \"big\" one");
         QCOMPARE(big.game, packs::Game::English);
-        QCOMPARE(described(big, folder), QStringList({"3 FISH FISH drawing.svg"}));
+        QCOMPARE(described(big, folder), QStringList({"5 FISH FISH drawing.svg"}));
     }
 
     // A faulty row costs that row alone; a lesson left with no good row is not listed. Quick
