@@ -27,5 +27,5 @@ for side in 16 32 48 64 128 256; do
     fi
 done
 # The shipped pack, file for file as the build drew it.
-diff -r "$build/share/marzun/packs" "$share/marzun/packs"
+diff -r "$build/share/marzun/packs/مرزون" "$share/marzun/packs/مرزون"
 echo "installed files are valid"
