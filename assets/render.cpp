@@ -3,6 +3,8 @@
 //   render clipart EMOJI_FONT DIR     every clip-art picture, window icon and pointer as DIR/<name>.png,
 //                                     from the colour emoji font, and DIR/clipart.qrc, which lists
 //                                     them for the program's resources
+//   render pack EMOJI_FONT LIST DIR   every picture of a pack that LIST names, a line "file.png,glyph"
+//                                     each after its header line, as DIR/file.png from the font
 
 #include "assets/clipart.h"
 #include "ui/zoom.h"
@@ -149,11 +151,16 @@ int largestSide(const ui::Picture& picture)
     return int(atZoomOne * ui::zoomSteps.back());
 }
 
+// The file that the build found, whatever else the system has installed.
+bool addEmojiFont(const QString& emojiFile)
+{
+    const int emojiFont = QFontDatabase::addApplicationFont(emojiFile);
+    return QFontDatabase::applicationFontFamilies(emojiFont).contains(emojiFamily);
+}
+
 int renderClipart(const QString& emojiFile, const QString& directory)
 {
-    // The file that the build found, whatever else the system has installed.
-    const int emojiFont = QFontDatabase::addApplicationFont(emojiFile);
-    if (!QFontDatabase::applicationFontFamilies(emojiFont).contains(emojiFamily))
+    if (!addEmojiFont(emojiFile))
         return fail(QStringLiteral("%1 is not the font %2").arg(emojiFile, emojiFamily));
     QString resources = QStringLiteral("<RCC>\n<qresource prefix=\"/clipart\">\n");
     for (const ui::Picture* picture : clipart::everyPicture) {
@@ -175,6 +182,33 @@ int renderClipart(const QString& emojiFile, const QString& directory)
     return 0;
 }
 
+// A pack's pictures are shown where the word screens show theirs, so they are drawn as large.
+int renderPack(const QString& emojiFile, const QString& listFile, const QString& directory)
+{
+    if (!addEmojiFont(emojiFile))
+        return fail(QStringLiteral("%1 is not the font %2").arg(emojiFile, emojiFamily));
+    QFile list(listFile);
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(QStringLiteral("cannot read %1").arg(listFile));
+    QStringList lines = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    lines.removeFirst(); // the header
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(u',');
+        const bool named = fields.size() == 2 && fields[0].endsWith(QStringLiteral(".png")) &&
+                           !fields[0].contains(u'/') && !fields[1].isEmpty();
+        if (!named)
+            return fail(QStringLiteral("%1: not a picture and its glyph: %2").arg(listFile, line));
+        const ui::Picture picture{fields[0], {{fields[1]}}};
+        QString error;
+        const std::optional<QImage> image = draw(picture, largestSide(picture), error);
+        if (!image)
+            return fail(QStringLiteral("the picture %1 cannot be drawn: %2").arg(picture.name, error));
+        if (!save(*image, directory + u'/' + picture.name))
+            return fail(QStringLiteral("cannot write %1").arg(picture.name));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -185,9 +219,12 @@ int main(int argc, char* argv[])
         return renderIcon(arguments[2], arguments[3].toInt(), arguments[4]);
     if (arguments.size() == 4 && arguments[1] == u"clipart")
         return renderClipart(arguments[2], arguments[3]);
+    if (arguments.size() == 5 && arguments[1] == u"pack")
+        return renderPack(arguments[2], arguments[3], arguments[4]);
     std::fprintf(stderr,
                  "usage: %s icon icon.svg side out.png\n"
-                 "       %s clipart NotoColorEmoji.ttf directory\n",
-                 argv[0], argv[0]);
+                 "       %s clipart NotoColorEmoji.ttf directory\n"
+                 "       %s pack NotoColorEmoji.ttf emoji.csv directory\n",
+                 argv[0], argv[0], argv[0]);
     return 2;
 }

@@ -26,4 +26,6 @@ for side in 16 32 48 64 128 256; do
         exit 1
     fi
 done
+# The shipped pack, file for file as the build drew it.
+diff -r "$build/share/marzun/packs/مرزون" "$share/marzun/packs/مرزون"
 echo "installed files are valid"

@@ -31,6 +31,8 @@ lintian --fail-on error,warning "$deb"
 depends=$(dpkg-deb --field "$deb" Depends)
 [[ $depends == *libqt6widgets6* && $depends == *libspeechd2* ]]
 dpkg-deb -x "$deb" "$root"
+# The shipped pack comes out of the package whole, its folder's Arabic name included.
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/marzun" --check-pack "$root/usr/share/marzun/packs/مرزون"
 
 # The server picks a free display and writes its number once it takes connections.
 Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$root/display" >/dev/null 2>&1 &

@@ -1,6 +1,7 @@
 #include "tests/support/heard.h"
 #include "tests/support/input.h"
 #include "tests/support/main.h"
+#include "tests/support/shipped_pack.h"
 
 #include "screens/word_games/answers.h"
 #include "screens/word_games/letters.h"
@@ -126,6 +127,12 @@ QList<Said> everyArabicText()
                 heard.said.append(screens::spokenArabicWord(picture->accessibleName()));
         collect("words");
     }
+    // The Arabic words of the pack shipped with the program, as its lessons say them.
+    for (const packs::Lesson& lesson : shippedPack().lessons)
+        if (lesson.game != packs::Game::English)
+            for (const packs::Word& word : lesson.words)
+                heard.said.append({word.say});
+    collect("pack words");
     // Built كلب: right when it was chosen, and followed by the chosen باب when it was not.
     for (const auto& [answer, chosen] : {std::pair{&screens::answers::praise, QStringLiteral("كلب")},
                                          std::pair{&screens::answers::tryAgain, QStringLiteral("باب")}})
@@ -201,6 +208,7 @@ private slots:
         QTest::newRow("letters") << "letters" << 33;
         QTest::newRow("digits") << "digits" << 10;
         QTest::newRow("words") << "words" << 32;
+        QTest::newRow("pack words") << "pack words" << 90;
         QTest::newRow("answers") << "answers" << 3;
         QTest::newRow("hints and instructions") << "hints and instructions" << 10;
         QTest::newRow("messages") << "messages" << 4;

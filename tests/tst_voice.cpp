@@ -1,6 +1,7 @@
 #include "tests/support/heard.h"
 #include "tests/support/input.h"
 #include "tests/support/main.h"
+#include "tests/support/shipped_pack.h"
 
 #include "screens/word_games/spoken_words.h"
 
@@ -153,6 +154,15 @@ QString unvowelled(const QString& text)
     return {};
 }
 
+// What is wrong with a word said as `spoken` for one written as `written`: a word with too few
+// vowels, or letters other than the written ones.
+QString vowelFault(const QString& spoken, const QString& written)
+{
+    if (const QString bare = unvowelled(spoken); !bare.isEmpty())
+        return spoken + " | " + bare;
+    return lettersOf(spoken) == lettersOf(written) ? QString() : spoken + " is not " + written;
+}
+
 } // namespace
 
 class VoiceTest : public QObject {
@@ -279,13 +289,28 @@ private slots:
     {
         QSet<QString> written;
         for (const screens::SpokenWord& word : screens::spokenArabicWords()) {
-            const QString spoken = word.spoken.toString();
-            QVERIFY2(unvowelled(spoken).isEmpty(), qPrintable(spoken + " | " + unvowelled(spoken)));
-            QCOMPARE(lettersOf(spoken), lettersOf(word.written.toString()));
+            const QString fault = vowelFault(word.spoken.toString(), word.written.toString());
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
             QVERIFY2(!written.contains(word.written.toString()), qPrintable(word.written.toString()));
             written.insert(word.written.toString());
         }
         QVERIFY(!written.isEmpty());
+    }
+
+    // So is each Arabic word of the pack shipped with the program, by its `say`.
+    void theShippedPackSaysItsWordsVowelled()
+    {
+        int words = 0;
+        for (const packs::Lesson& lesson : shippedPack().lessons) {
+            for (const packs::Word& word : lesson.words) {
+                if (lesson.game != packs::Game::English) {
+                    const QString fault = vowelFault(word.say, word.text);
+                    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+                    ++words;
+                }
+            }
+        }
+        QVERIFY(words >= 60);
     }
 
     void aCheckSaysTheAnswerAndTheWord_data()
