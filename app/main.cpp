@@ -7,7 +7,6 @@
 #include "ui/hooks.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <cstdio>
 
@@ -17,8 +16,8 @@ namespace {
 // session; the status is 0 for a good pack.
 int checkPack(const QString& folder)
 {
-    const bool arabic = QLocale::system().language() == QLocale::Arabic;
-    const packs::Read read = packs::read(folder, screens::packRules(), packs::Depth::Full, arabic);
+    const packs::Read read =
+        packs::read(folder, screens::packRules(), packs::Depth::Full, packs::toldInArabic());
     for (const packs::Fault& fault : read.faults)
         std::fputs((packs::toString(fault) + u'\n').toUtf8().constData(), stdout);
     return read.faults.empty() ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QLocale>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -442,6 +443,11 @@ QString toString(const Fault& fault)
     if (fault.line == 0)
         return QStringLiteral("%1: %2").arg(fault.file, fault.what);
     return QStringLiteral("%1:%2: %3").arg(fault.file, QString::number(fault.line), fault.what);
+}
+
+bool toldInArabic()
+{
+    return QLocale::system().language() == QLocale::Arabic;
 }
 
 Read read(const QString& folder, const RulesOfGames& rules, Depth depth, bool arabic)

@@ -61,6 +61,9 @@ struct Read {
     std::vector<Fault> faults; // in the order of the file
 };
 
+// Whether a teacher is told of faults in Arabic: when the session's language is Arabic.
+bool toldInArabic();
+
 // Reads the pack in `folder`. The faults' texts are in Arabic when `arabic`, in English otherwise.
 Read read(const QString& folder, const RulesOfGames& rules, Depth depth, bool arabic);
 // The same from the bytes of a words.csv, whose pictures are looked for in `folder`.

@@ -43,7 +43,8 @@ const std::vector<Screen>& table()
          {{Face::ArabicTransparent, 12},
           {Face::ArabicTransparent, 14.25},
           {Face::ArabicTransparent, 20.25},
-          {Face::Tahoma, 15.75}}},
+          {Face::Tahoma, 15.75}},
+         packs::Game::Arabic},
         {FormId::Form3,
          "Form3",
          "english",
@@ -54,7 +55,8 @@ const std::vector<Screen>& table()
           {Face::Tahoma, 15.75},
           {Face::Verdana, 14.25},
           {Face::Verdana, 15.75},
-          {Face::Arial, 12}}},
+          {Face::Arial, 12}},
+         packs::Game::English},
         {FormId::Form4, "Form4", "menu", make<Form4>(), 7800, 5655, {{Face::Tahoma, 20.25}}},
         {FormId::Form5, "Form5", "contact", make<Form5>(), 8070, 6345, {{Face::ArabicTransparent, 21.75}}},
         {FormId::Form6,
@@ -63,7 +65,8 @@ const std::vector<Screen>& table()
          make<Form6>(),
          8940,
          6900,
-         {{Face::ArabicTransparent, 14.25}, {Face::Tahoma, 15.75}}},
+         {{Face::ArabicTransparent, 14.25}, {Face::Tahoma, 15.75}},
+         packs::Game::Pictures},
     };
     return screens;
 }
@@ -112,6 +115,11 @@ const Screen& byOption(const QString& option)
 {
     const auto found = std::ranges::find(table(), option.toStdString(), &Screen::option);
     return found == table().end() ? table().front() : *found;
+}
+
+const Screen& byGame(packs::Game game)
+{
+    return *std::ranges::find(table(), std::optional(game), &Screen::game);
 }
 
 void registerAll(app::Forms& forms)

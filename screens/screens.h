@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/forms.h"
+#include "packs/pack.h"
 #include "ui/font.h"
 #include "ui/form.h"
 #include "ui/geometry.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct Screen {
     ui::Twips width;
     ui::Twips height;
     std::vector<ui::Font> fonts;
+    std::optional<packs::Game> game{}; // the word game it plays, which a pack's lessons can change
 };
 
 // The six screens.
@@ -37,6 +40,8 @@ std::vector<ui::Font> everyFont();
 QStringList optionNames();
 // The screen a name on the command line names; an empty name, the first of the table.
 const Screen& byOption(const QString& option);
+// The screen that plays a word game.
+const Screen& byGame(packs::Game game);
 
 // Gives every instance slot the factory of its screen, and the voice what it says as it is turned
 // off and on.

@@ -190,7 +190,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, target);
         QMenuBar* bar = menu().menuBar();
-        QCOMPARE(bar->actions().size(), 2); // the second turns the voice off and on
+        QCOMPARE(bar->actions().size(),
+                 3); // the second turns the voice off and on, the third chooses lessons
         QAction* view = bar->actions().front();
         QCOMPARE(view->text(), QString("عرض"));
         QVERIFY(bar->actionGeometry(view).right() > bar->width() / 2); // laid out from the right

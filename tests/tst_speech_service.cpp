@@ -1,5 +1,6 @@
 #include "tests/support/input.h"
 #include "tests/support/main.h"
+#include "tests/support/standard_error.h"
 
 #include "ui/form.h"
 #include "ui/label.h"
@@ -37,41 +38,6 @@ QString spelled(FormId id, const QString& caption)
 {
     return ui::pronounceable(tile(id, caption).speech()).text;
 }
-
-// What standard error receives from the making of one of these until it is restored.
-class StandardError {
-public:
-    StandardError()
-    {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        file_.open();
-        dup2(file_.handle(), STDERR_FILENO);
-    }
-    ~StandardError() { restore(); }
-
-    // What arrived so far.
-    QStringList lines() const
-    {
-        std::fflush(stderr);
-        QFile read(file_.fileName());
-        read.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(read.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-    void restore()
-    {
-        if (saved_ < 0)
-            return;
-        std::fflush(stderr);
-        dup2(saved_, STDERR_FILENO);
-        close(std::exchange(saved_, -1));
-    }
-
-private:
-    QTemporaryFile file_;
-    int saved_ = -1;
-};
 
 } // namespace
 

@@ -12,14 +12,19 @@ Menu::Menu(Form& form, const MenuProps& props)
     , menu_(form.menuBar()->addMenu(props.caption))
     , action_(menu_->menuAction())
 {
+    connect(menu_, &QMenu::aboutToShow, this, &Menu::Opening);
 }
 
 Menu::Menu(Menu& parent, const MenuProps& props)
     : QObject(&parent)
-    , action_(parent.menu_->addAction(props.caption))
+    , menu_(props.submenu ? parent.menu_->addMenu(props.caption) : nullptr)
+    , action_(menu_ ? menu_->menuAction() : parent.menu_->addAction(props.caption))
 {
     action_->setCheckable(props.checkable);
-    connect(action_, &QAction::triggered, this, &Menu::Click);
+    if (menu_)
+        connect(menu_, &QMenu::aboutToShow, this, &Menu::Opening);
+    else
+        connect(action_, &QAction::triggered, this, &Menu::Click);
 }
 
 bool Menu::checked() const

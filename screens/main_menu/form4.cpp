@@ -3,9 +3,12 @@
 #include "app/forms.h"
 #include "assets/artwork.h"
 #include "screens/screens.h"
+#include "screens/word_games/lessons.h"
+#include "screens/word_games/library.h"
 #include "ui/voice.h"
 
 #include <algorithm>
+#include <utility>
 
 using app::FormId;
 
@@ -47,6 +50,7 @@ Form4::Form4()
     connect(&f1_mun, &ui::Menu::Click, this, &Form4::f1_mun_Click);
     connect(&f2_mun, &ui::Menu::Click, this, &Form4::f2_mun_Click);
     connect(&mute_mun, &ui::Menu::Click, this, &Form4::mute_mun_Click);
+    connect(&lessons_com, &ui::Menu::Opening, this, &Form4::lessons_com_Opening);
     mute_mun.setChecked(ui::voice().muted());
     connect(&ui::voice(), &ui::Voice::mutedChanged, &mute_mun, &ui::Menu::setChecked);
     for (const Hotspot& spot : hotspots)
@@ -176,4 +180,51 @@ void Form4::f2_mun_Click()
 void Form4::mute_mun_Click()
 {
     ui::voice().setMuted(mute_mun.checked());
+}
+
+// Filled when it first opens, so that the start reads no pack.
+void Form4::lessons_com_Opening()
+{
+    if (std::exchange(lessonsListed, true))
+        return;
+    auto* own = new ui::Menu(lessons_com, {.caption = "كلمات البرنامج", .submenu = true});
+    for (const screens::Screen& row : screens::table()) {
+        if (row.game)
+            addLesson(*own, activityName(*row.game), *row.game, nullptr);
+    }
+    for (const QString& folder : screens::offeredPacks()) {
+        const screens::PackLessons& pack = screens::packIn(folder);
+        if (pack.lessons.empty())
+            continue;
+        auto* packItem = new ui::Menu(lessons_com, {.caption = pack.name, .submenu = true});
+        for (const screens::Screen& row : screens::table()) {
+            ui::Menu* gameItem = nullptr;
+            for (const std::shared_ptr<const packs::Lesson>& lesson : pack.lessons) {
+                if (lesson->game != row.game)
+                    continue;
+                if (!gameItem)
+                    gameItem =
+                        new ui::Menu(*packItem, {.caption = activityName(lesson->game), .submenu = true});
+                addLesson(*gameItem, lesson->name, lesson->game, lesson);
+            }
+        }
+    }
+}
+
+// Choosing a lesson opens its game on its words; no lesson, on the program's own.
+void Form4::addLesson(ui::Menu& under, const QString& caption, packs::Game game,
+                      std::shared_ptr<const packs::Lesson> lesson)
+{
+    auto* item = new ui::Menu(under, {.caption = caption});
+    connect(item, &ui::Menu::Click, this, [this, game, lesson] {
+        screens::lessons().choose(game, lesson);
+        open(screens::byGame(game).id);
+    });
+}
+
+// A word game is called in the menu as its hotspot's hint calls it.
+const QString& Form4::activityName(packs::Game game) const
+{
+    const app::FormId screen = screens::byGame(game).id;
+    return std::ranges::find(hotspots, std::optional(screen), &Hotspot::target)->hint.shown;
 }

@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "assets/clipart.h"
+#include "packs/pack.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/menu.h"
@@ -9,6 +10,7 @@
 #include <QKeySequence>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 // The main menu: artwork with a transparent hotspot over each activity's symbol, a hint label that
@@ -42,7 +44,11 @@ private:
     void f1_mun_Click();
     void f2_mun_Click();
     void mute_mun_Click();
+    void lessons_com_Opening();
     void open(app::FormId target);
+    void addLesson(ui::Menu& under, const QString& caption, packs::Game game,
+                   std::shared_ptr<const packs::Lesson> lesson);
+    const QString& activityName(packs::Game game) const;
 
     // A hotspot over an activity's symbol: the activity's name, as shown and said, and the screen
     // it opens; none ends the program.
@@ -77,6 +83,10 @@ private:
     ui::Menu sound_com{*this, {.caption = "الصوت"}};
     ui::Menu mute_mun{sound_com,
                       {.caption = "كتم الصوت\t" + QKeySequence(muteKey).toString(), .checkable = true}};
+    // The lessons a parent or teacher chooses for the word games: the program's own words, then
+    // each pack's, listed when the menu first opens.
+    ui::Menu lessons_com{*this, {.caption = "الدروس"}};
+    bool lessonsListed = false;
 
     // Controls, front to back: name, {left, top, width, height} in twips, what differs from the default.
     ui::Label Label8{*this, {3720, 1680, 855, 735}, hotspot(&clipart::handWithPen)};

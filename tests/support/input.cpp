@@ -1,5 +1,7 @@
 #include "tests/support/input.h"
 
+#include "screens/word_games/lessons.h"
+
 #include "screens/screens.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -123,6 +125,10 @@ void stop()
 {
     app::forms().reset();
     endCalled = false;
+    for (const screens::Screen& row : screens::table()) {
+        if (row.game)
+            screens::lessons().choose(*row.game, nullptr);
+    }
 }
 
 ui::Form& open(app::FormId id)

@@ -37,7 +37,7 @@ void retype(QWidget& widget, const QString& text);
 namespace program {
 
 void start();
-// Empties every slot and forgets an End.
+// Empties every slot, forgets an End and brings every word game back to its own words.
 void stop();
 // Shows the screen, as the main menu does, and waits until it is up.
 ui::Form& open(app::FormId id);
