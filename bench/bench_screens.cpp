@@ -8,6 +8,8 @@
 #include "assets/clipart.h"
 #include "bench/canvas.h"
 #include "screens/screens.h"
+#include "screens/word_games/lessons.h"
+#include "screens/word_games/library.h"
 #include "tests/support/input.h"
 #include "ui/form.h"
 #include "ui/hooks.h"
@@ -23,10 +25,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -395,6 +403,74 @@ void celebrationProcessorTime(benchmark::State& state, FormId id, std::optional<
     emptySlots();
 }
 
+// A made-up pack in `folder`: `words` Arabic words of four letters in lessons of 100, all on one
+// picture.
+QString madeUpPack(const QString& folder, int words)
+{
+    const QString letters = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوي");
+    QDir().mkpath(folder);
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    picture.save(folder + QStringLiteral("/picture.png"));
+    QString csv = QStringLiteral("screen,lesson,word,picture\n");
+    for (int number = 0; number < words; ++number) {
+        QString word;
+        for (int rest = number, letter = 0; letter < 4; ++letter, rest /= int(letters.size()))
+            word += letters.at(rest % letters.size());
+        csv += QStringLiteral("arabic,درس %1,%2,picture.png\n").arg(number / 100 + 1).arg(word);
+    }
+    QFile file(folder + QStringLiteral("/words.csv"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv.toUtf8()) < 0)
+        qFatal("cannot write the made-up pack");
+    return folder;
+}
+
+// The lessons menu's first opening, which reads every pack offered: the shipped one and a made-up
+// pack of `words` words, each time a new one.
+void openLessonsMenu(benchmark::State& state, int words)
+{
+    QTemporaryDir packs;
+    int made = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptySlots();
+        QWidget& mainMenu = showScreen(FormId::Form4);
+        settle(mainMenu);
+        screens::offerPack(madeUpPack(packs.filePath(QString::number(made++)), words));
+        QMenu* lessons = mainMenu.findChild<QMenuBar*>()->actions().at(2)->menu();
+        state.ResumeTiming();
+        lessons->popup(mainMenu.mapToGlobal(QPoint(0, 0)));
+        canvas().paint(*lessons);
+        state.PauseTiming();
+        lessons->hide();
+        state.ResumeTiming();
+    }
+    screens::offerPack({});
+    emptySlots();
+}
+
+// A lesson of 16 words of the shipped pack chosen on its open screen, up to the screen's paint.
+void chooseLesson(benchmark::State& state, packs::Game game)
+{
+    const screens::PackLessons& shipped = screens::packIn(packs::installedPacks().value(0));
+    const auto lesson = std::ranges::find_if(
+        shipped.lessons, [&](const auto& each) { return each->game == game && each->words.size() == 16; });
+    if (lesson == shipped.lessons.end())
+        qFatal("the shipped pack has no lesson of 16 words for the game");
+    const FormId id = screens::byGame(game).id;
+    QWidget& screen = showScreen(id);
+    settle(screen);
+    for (auto _ : state) {
+        screens::lessons().choose(game, *lesson);
+        canvas().paint(screen);
+        state.PauseTiming();
+        screens::lessons().choose(game, nullptr);
+        settle(screen);
+        state.ResumeTiming();
+    }
+    emptySlots();
+}
+
 void renderEveryPicture(benchmark::State& state, bool cached)
 {
     for (const ui::Picture* picture : clipart::everyPicture)
@@ -455,6 +531,8 @@ void registerAll()
         add("release to text/" + std::string(nameOf(id)) + " drop", releaseToText, id, false)
             ->UseManualTime();
     }
+    add("lessons menu/first opening, 5000 words", openLessonsMenu, 5000);
+    add("lesson/16 words chosen/Form2", chooseLesson, packs::Game::Arabic);
     add("picture/every one, first drawing", renderEveryPicture, false);
     add("picture/every one, cached", renderEveryPicture, true);
     for (FormId id : {FormId::Form2, FormId::Form3, FormId::Form6})

@@ -37,8 +37,13 @@ echo "== Machine"
 echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
     "$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo), load $(cut -d' ' -f1-3 /proc/loadavg)"
 
-echo "== Start: fork to first window mapped (locked: to the screen, mapped after the backdrop)"
-"$build/bench/startup" --runs "$runs" marzun="$program" locked:2="$program --kiosk" bare="$bare"
+echo "== Start: fork to first window mapped (locked: to the screen, mapped after the backdrop;"
+echo "   no-packs: the program where it finds no pack of its own, as the start reads none)"
+unpacked=$(mktemp -d)
+mkdir "$unpacked/app" && cp "$program" "$unpacked/app/"
+"$build/bench/startup" --runs "$runs" marzun="$program" no-packs="$unpacked/app/marzun" \
+    locked:2="$program --kiosk" bare="$bare"
+rm -r "$unpacked"
 
 echo "== Memory once the voice has reached its service (5 s after the window)"
 "$build/bench/startup" --runs 3 --settle 5000 marzun="$program" bare="$bare" | sed -n '2,4p'

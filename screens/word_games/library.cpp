@@ -11,10 +11,10 @@ namespace screens {
 
 namespace {
 
-QStringList& given()
+QString& given()
 {
-    static QStringList folders;
-    return folders;
+    static QString folder;
+    return folder;
 }
 
 PackLessons readPack(const QString& folder)
@@ -42,12 +42,15 @@ const PackLessons& packIn(const QString& folder)
 
 void offerPack(const QString& folder)
 {
-    given().append(folder);
+    given() = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
 }
 
 QStringList offeredPacks()
 {
-    return packs::installedPacks() + given();
+    QStringList offered = packs::installedPacks();
+    if (!given().isEmpty() && !offered.contains(given()))
+        offered << given();
+    return offered;
 }
 
 } // namespace screens

@@ -17,7 +17,7 @@ struct PackLessons {
 // decoded, its faulty rows left out, each with its line on standard error.
 const PackLessons& packIn(const QString& folder);
 
-// A pack that a parent gave on the command line, offered after the installed ones.
+// The pack that a parent gave on the command line, offered after the installed ones.
 void offerPack(const QString& folder);
 // The packs the lessons menu offers, in order: the installed ones, then the one given.
 QStringList offeredPacks();
