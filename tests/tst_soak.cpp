@@ -12,6 +12,7 @@
 #include "screens/main_menu/form4.h"
 #include "screens/picture_words/form6.h"
 #include "screens/screens.h"
+#include "screens/word_games/lessons.h"
 #include "tests/support/answers.h"
 #include "tests/support/input.h"
 #include "tests/support/main.h"
@@ -232,6 +233,7 @@ void SoakTest::play(const char* run)
     gatesOpened = 0;
     eventsCelebrating = 0;
     eventsWithMarks = 0;
+    int eventsInLessons = 0;
     plan.clear();
     int restarts = 0;
     for (qsizetype event = 0; event < events; ++event) {
@@ -244,6 +246,9 @@ void SoakTest::play(const char* run)
             continue;
         }
         ++eventsOn[formId];
+        if (const std::optional<packs::Game> game = screens::screen(formId).game;
+            game && screens::lessons().of(*game))
+            ++eventsInLessons;
         const QStringList before = calculatorState();
         drop = {};
         tap = {};
@@ -269,9 +274,9 @@ void SoakTest::play(const char* run)
         perScreen += QString(" %1 %2").arg(screen.name.data()).arg(eventsOn[screen.id]);
     qInfo("%s, seed %llu: %lld events, %d fresh starts, %d gates opened; events per screen:%s; %d events "
           "during "
-          "a celebration, %d with marks",
+          "a celebration, %d with marks, %d on a pack's lesson",
           run, seed, qlonglong(events), restarts, gatesOpened, qPrintable(perScreen), eventsCelebrating,
-          eventsWithMarks);
+          eventsWithMarks, eventsInLessons);
 }
 
 void SoakTest::locateForm()
@@ -452,10 +457,23 @@ void SoakTest::act()
         const QMenuBar* bar = menuBarOf(*form);
         if (!bar || bar->actions().isEmpty())
             return;
-        const QList<QAction*> items = bar->actions().front()->menu()->actions();
-        QAction* item = items.at(below(items.size()));
-        note("menu " + item->text());
-        item->trigger();
+        // Down a menu of the bar to one of its items, each menu opened on the way, as the lessons
+        // menu fills itself when it opens.
+        QMenu* menu = bar->actions().at(below(bar->actions().size()))->menu();
+        for (;;) {
+            menu->popup(form->mapToGlobal(QPoint()));
+            menu->hide();
+            const QList<QAction*> items = menu->actions();
+            if (items.isEmpty())
+                return;
+            QAction* item = items.at(below(items.size()));
+            note("menu " + item->text());
+            if (!item->menu()) {
+                item->trigger();
+                return;
+            }
+            menu = item->menu();
+        }
     } else if (locked || below(3) == 0) {
         note("close box");
         form->close();
