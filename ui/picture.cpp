@@ -4,9 +4,13 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QSet>
 #include <QSvgRenderer>
+
+#include <cstdio>
 
 namespace ui {
 
@@ -33,19 +37,44 @@ QImage fitted(const QImage& drawing, QSize size)
     return canvas;
 }
 
+// A file read straight at the size it is shown, which a vector drawing is drawn at and a large
+// photograph decoded down to. A file that failed once is not read again.
+QImage fittedFile(const QString& file, QSize size)
+{
+    static QSet<QString> failed;
+    QImage shown;
+    if (!failed.contains(file)) {
+        QImageReader reader(file);
+        reader.setAutoTransform(true);
+        const QSize own = reader.size();
+        if (own.isValid() && !own.isEmpty())
+            reader.setScaledSize(own.scaled(size, Qt::KeepAspectRatio).expandedTo({1, 1}));
+        shown = reader.read();
+        if (shown.isNull()) {
+            failed.insert(file);
+            std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(reader.errorString()));
+        }
+    }
+    return fitted(shown, size);
+}
+
 } // namespace
 
 QPixmap render(const Picture& picture, QSize size, qreal devicePixelRatio)
 {
-    const QString key = QStringLiteral("ui-picture:%1:%2x%3@%4")
-                            .arg(reinterpret_cast<quintptr>(&picture))
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(devicePixelRatio);
+    const QString key =
+        QStringLiteral("ui-picture:%1:%2x%3@%4")
+            .arg(picture.file.isEmpty() ? QString::number(reinterpret_cast<quintptr>(&picture))
+                                        : picture.file)
+            .arg(size.width())
+            .arg(size.height())
+            .arg(devicePixelRatio);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    if (picture.artwork.isEmpty()) {
+    if (!picture.file.isEmpty()) {
+        pixmap = QPixmap::fromImage(fittedFile(picture.file, size * devicePixelRatio));
+    } else if (picture.artwork.isEmpty()) {
         pixmap = QPixmap::fromImage(fitted(drawing(picture), size * devicePixelRatio));
     } else {
         pixmap = QPixmap(size * devicePixelRatio);

@@ -38,11 +38,15 @@ inline ui::TextBoxProps letterBox(int tabIndex, bool visible)
 
 // A row of a word game's word table.
 template <class Screen> struct Word {
-    QString text;
-    int boxes; // the letter boxes that choosing it shows, one a letter
-    ui::Image Screen::*picture;
+    QString text{};
+    int boxes = 0; // the letter boxes that choosing it shows, one a letter
+    ui::Image Screen::*picture = nullptr;
     ui::CommandButton Screen::*button = nullptr; // the picture game checks each word with a button of its own
     bool emptiesResult = false;                  // choosing it empties the result box too
+    // A lesson's word: what the voice says for it (the word itself when empty), and the drawing
+    // its picture shows.
+    QString say{};
+    const ui::Picture* drawing = nullptr;
 };
 
 template <class Screen> const Word<Screen>* find(std::span<const Word<Screen>> words, const QString& text)
@@ -88,6 +92,17 @@ template <class Pictures> void showOnly(const Pictures& pictures, const ui::Imag
 {
     for (ui::Image* picture : pictures)
         picture->setVisible(picture == shown);
+}
+
+// Shows the word's picture, with its lesson's drawing where it has one, and hides the others.
+template <class Screen, class Pictures>
+void showPictureOf(Screen& screen, const Pictures& pictures, const Word<Screen>& word)
+{
+    ui::Image& picture = screen.*word.picture;
+    picture.setPicture(word.drawing);
+    if (word.drawing)
+        picture.setAccessibleName(word.text);
+    showOnly(pictures, &picture);
 }
 
 } // namespace screens
