@@ -10,8 +10,6 @@
 #include <QSet>
 #include <QSvgRenderer>
 
-#include <cstdio>
-
 namespace ui {
 
 namespace {
@@ -52,7 +50,7 @@ QImage fittedFile(const QString& file, QSize size)
         shown = reader.read();
         if (shown.isNull()) {
             failed.insert(file);
-            std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(reader.errorString()));
+            qWarning("%s: %s", qPrintable(file), qPrintable(reader.errorString()));
         }
     }
     return fitted(shown, size);

@@ -62,6 +62,9 @@ packs::Rules Form2::lessonRules()
 void Form2::takeLesson()
 {
     const packs::Lesson* lesson = screens::lessons().of(packs::Game::Arabic);
+    // The lesson's drawings go with it.
+    Image20.setPicture(nullptr);
+    Image20.setAccessibleName({});
     table.play(lesson, letterCount, [](std::size_t) { return Word{.picture = &Form2::Image20}; });
     Tiles.play(lesson);
     boxesAlwaysShown = lesson ? 1 : firstSightBoxes;

@@ -25,6 +25,7 @@ public:
 
 private:
     friend class TestArabicWords;
+    friend class TestLessons;
     friend class SoakTest;
 
     // A check shows the picture of any word of the table built. The first sixteen words fill the

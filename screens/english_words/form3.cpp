@@ -59,6 +59,9 @@ packs::Rules Form3::lessonRules()
 void Form3::takeLesson()
 {
     const packs::Lesson* lesson = screens::lessons().of(packs::Game::English);
+    // The lesson's drawings go with it.
+    Image18.setPicture(nullptr);
+    Image18.setAccessibleName({});
     table.play(lesson, letterCount, [](std::size_t) { return Word{.picture = &Form3::Image18}; });
     alwaysShownBoxes = lesson ? 1 : firstSightBoxes;
 }

@@ -18,6 +18,7 @@
 class Form3 : public ui::Form {
     Q_OBJECT
     friend class TestEnglishWords;
+    friend class TestLessons;
     friend class SoakTest;
 
 public:

@@ -92,6 +92,8 @@ void Form6::lessonChosen()
 {
     takeLesson();
     Form_Load();
+    for (const Page& page : pages)
+        (this->*page.option).setValue(false);
     Frame2.setVisible(false);
     Frame3.setVisible(false);
     for (const PictureWord& row : pictureWords) {
@@ -163,7 +165,7 @@ void Form6::pictureClick(const PictureWord& row)
 {
     (this->*row.picture).setBorderStyle(ui::FixedSingle);
     for (const PictureWord& other : pictureWords)
-        (this->*other.button).setVisible(&other == &row);
+        (this->*other.button).setVisible(other.button == row.button);
     const std::array<ui::TextBox*, 7> boxes = letterBoxes();
     for (int position = 0; position < int(boxes.size()); ++position)
         boxes[position]->setVisible(position < row.boxes);

@@ -19,6 +19,7 @@
 class Form6 : public ui::Form {
     Q_OBJECT
     friend class TestPictureWords;
+    friend class TestLessons;
     friend class SoakTest;
 
 public:
