@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +60,7 @@ private slots:
     void theProgramsWordsComeBack();
     void aPictureKeepsItsProportions_data();
     void aPictureKeepsItsProportions();
+    void aTinyPictureKeepsItsPixelsSharp();
     void aPictureThatDoesNotDecodeShowsNothing();
 
 private:
@@ -97,6 +99,11 @@ void TestLessons::initTestCase()
     save("wide.png", {2000, 100}, Qt::blue);
     save("tall.png", {100, 2000}, Qt::darkGreen);
     save("tiny.png", {4, 4}, Qt::red);
+    QImage chequered(4, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            chequered.setPixelColor(x, y, (x + y) % 2 ? Qt::white : Qt::black);
+    QVERIFY(chequered.save(picture("chequered.png")));
     QFile svg(picture("elephant.svg"));
     QVERIFY(svg.open(QIODevice::WriteOnly));
     svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">)"
@@ -577,6 +584,20 @@ void TestLessons::aPictureKeepsItsProportions()
             if (shown.pixelColor(x, y).alpha() > 128)
                 opaque |= QRect(x, y, 1, 1);
     QCOMPARE(opaque, drawn);
+}
+
+// Enlarged many times, a tiny picture shows its pixels as squares rather than a blur.
+void TestLessons::aTinyPictureKeepsItsPixelsSharp()
+{
+    const ui::Picture drawing{.file = picture("chequered.png")};
+    const QImage shown = ui::render(drawing, {128, 128}, 1).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            colours.insert(shown.pixel(x, y));
+    QCOMPARE(colours, (QSet<QRgb>{QColor(Qt::white).rgb(), QColor(Qt::black).rgb()}));
+    QCOMPARE(shown.pixelColor(16, 16), QColor(Qt::black));
+    QCOMPARE(shown.pixelColor(48, 16), QColor(Qt::white));
 }
 
 // A file that is no picture is said once on standard error and leaves its place empty; the word

@@ -36,7 +36,9 @@ QImage fitted(const QImage& drawing, QSize size)
 }
 
 // A file read straight at the size it is shown, which a vector drawing is drawn at and a large
-// photograph decoded down to. A file that failed once is not read again.
+// photograph decoded down to. A picture far smaller than its place is enlarged pixel by pixel, which
+// keeps its pixels sharp where smooth enlarging would blur them into a smear. A file that failed
+// once is not read again.
 QImage fittedFile(const QString& file, QSize size)
 {
     static QSet<QString> failed;
@@ -45,9 +47,14 @@ QImage fittedFile(const QString& file, QSize size)
         QImageReader reader(file);
         reader.setAutoTransform(true);
         const QSize own = reader.size();
-        if (own.isValid() && !own.isEmpty())
-            reader.setScaledSize(own.scaled(size, Qt::KeepAspectRatio).expandedTo({1, 1}));
+        const bool known = own.isValid() && !own.isEmpty();
+        const QSize fit = known ? own.scaled(size, Qt::KeepAspectRatio).expandedTo({1, 1}) : size;
+        const bool tiny = known && !reader.format().startsWith("svg") && own.width() * 4 < fit.width();
+        if (known && !tiny)
+            reader.setScaledSize(fit);
         shown = reader.read();
+        if (tiny && !shown.isNull())
+            shown = shown.scaled(fit, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         if (shown.isNull()) {
             failed.insert(file);
             qWarning("%s: %s", qPrintable(file), qPrintable(reader.errorString()));
