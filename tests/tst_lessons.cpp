@@ -2,6 +2,7 @@
 #include "screens/english_words/form3.h"
 #include "screens/picture_words/form6.h"
 #include "screens/word_games/lessons.h"
+#include "screens/word_games/pack_rules.h"
 #include "tests/support/answers.h"
 #include "tests/support/heard.h"
 #include "tests/support/input.h"
@@ -45,6 +46,7 @@ private slots:
     void init();
     void cleanup();
 
+    void eachGameOffersALessonWhatItsScreenHas();
     void buildsAWordOfTheLesson_data();
     void buildsAWordOfTheLesson();
     void aWrongWordIsMarkedAndTheRightOneSaid_data();
@@ -248,6 +250,22 @@ void TestLessons::build(FormId screen, const QString& word, bool taps)
         else
             input::drag(tile, *letterBoxes[at]);
     }
+}
+
+// What a pack is checked against: each screen's letter boxes, the letters of its tiles, the free
+// places of its tile rows and the pictures of its pages.
+void TestLessons::eachGameOffersALessonWhatItsScreenHas()
+{
+    const QString arabicTiles = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهةويئءؤ");
+    const packs::RulesOfGames rules = screens::packRules();
+    QCOMPARE(rules.size(), 3u);
+    const auto same = [](const packs::Rules& rules, const packs::Rules& expected) {
+        return rules.longestWord == expected.longestWord && rules.tiles == expected.tiles &&
+               rules.freeTilePlaces == expected.freeTilePlaces && rules.mostWords == expected.mostWords;
+    };
+    QVERIFY(same(rules.at(packs::Game::Arabic), {8, arabicTiles, 10, 0}));
+    QVERIFY(same(rules.at(packs::Game::English), {6, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 0, 0}));
+    QVERIFY(same(rules.at(packs::Game::Pictures), {7, arabicTiles, 10, 12}));
 }
 
 void TestLessons::buildsAWordOfTheLesson_data()

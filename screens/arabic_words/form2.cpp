@@ -53,19 +53,14 @@ Form2::Form2()
 
 packs::Rules Form2::lessonRules()
 {
-    return {.longestWord = letterCount,
-            .tiles = screens::ArabicLetterTiles::letters(),
-            .freeTilePlaces = int(screens::ArabicLetterTiles::freePlaces.size())};
+    return screens::ArabicLetterTiles::lessonRules(letterCount);
 }
 
 // The words of the lesson chosen, or the program's own: the list's, the tiles' and the pictures'.
 void Form2::takeLesson()
 {
     const packs::Lesson* lesson = screens::lessons().of(packs::Game::Arabic);
-    // The lesson's drawings go with it.
-    Image20.setPicture(nullptr);
-    Image20.setAccessibleName({});
-    table.play(lesson, letterCount, [](std::size_t) { return Word{.picture = &Form2::Image20}; });
+    table.play(lesson, letterCount, *this, &Form2::Image20);
     Tiles.play(lesson);
     boxesAlwaysShown = lesson ? 1 : firstSightBoxes;
 }
@@ -76,15 +71,7 @@ void Form2::lessonChosen()
     takeLesson();
     List1.Clear();
     Form_Load();
-    const auto boxes = letterBoxes();
-    for (int letter = 0; letter < int(boxes.size()); ++letter) {
-        boxes[letter]->setVisible(letter < firstSightBoxes);
-        boxes[letter]->setText({});
-    }
-    Text3.setText({});
-    Label11.setCaption({});
-    for (ui::Image* picture : everyPicture())
-        picture->setVisible(false);
+    screens::showFirstSight(letterBoxes(), firstSightBoxes, Text3, Label11, everyPicture());
     coach.forget();
     play().restart();
 }
@@ -102,10 +89,7 @@ std::array<ui::Image*, 19> Form2::pictures()
 
 std::array<ui::Image*, 20> Form2::everyPicture()
 {
-    std::array<ui::Image*, 20> every{};
-    std::ranges::copy(pictures(), every.begin());
-    every.back() = &Image20;
-    return every;
+    return screens::withLessonPicture(pictures(), Image20);
 }
 
 // A word as the voice says it: vowelled as the lesson or the program's table writes it.

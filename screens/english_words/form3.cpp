@@ -59,10 +59,7 @@ packs::Rules Form3::lessonRules()
 void Form3::takeLesson()
 {
     const packs::Lesson* lesson = screens::lessons().of(packs::Game::English);
-    // The lesson's drawings go with it.
-    Image18.setPicture(nullptr);
-    Image18.setAccessibleName({});
-    table.play(lesson, letterCount, [](std::size_t) { return Word{.picture = &Form3::Image18}; });
+    table.play(lesson, letterCount, *this, &Form3::Image18);
     alwaysShownBoxes = lesson ? 1 : firstSightBoxes;
 }
 
@@ -72,15 +69,7 @@ void Form3::lessonChosen()
     takeLesson();
     List1.Clear();
     Form_Load();
-    const auto boxes = dropBoxes();
-    for (int letter = 0; letter < int(boxes.size()); ++letter) {
-        boxes[letter]->setVisible(letter < firstSightBoxes);
-        boxes[letter]->setText({});
-    }
-    Text3.setText({});
-    Label11.setCaption({});
-    for (ui::Image* picture : everyPicture())
-        picture->hide();
+    screens::showFirstSight(dropBoxes(), firstSightBoxes, Text3, Label11, everyPicture());
     coach.forget();
     play().restart();
 }
@@ -93,10 +82,7 @@ std::array<ui::Image*, 17> Form3::pictures()
 
 std::array<ui::Image*, 18> Form3::everyPicture()
 {
-    std::array<ui::Image*, 18> every{};
-    std::ranges::copy(pictures(), every.begin());
-    every.back() = &Image18;
-    return every;
+    return screens::withLessonPicture(pictures(), Image18);
 }
 
 ui::Speech Form3::spoken(const QString& word) const

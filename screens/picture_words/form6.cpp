@@ -62,10 +62,7 @@ Form6::Form6()
 
 packs::Rules Form6::lessonRules()
 {
-    return {.longestWord = letterCount,
-            .tiles = screens::ArabicLetterTiles::letters(),
-            .freeTilePlaces = int(screens::ArabicLetterTiles::freePlaces.size()),
-            .mostWords = int(lessonPictures)};
+    return screens::ArabicLetterTiles::lessonRules(letterCount, int(lessonPictures));
 }
 
 // The words of the lesson chosen, or the program's own: the pictures', the group option's and the

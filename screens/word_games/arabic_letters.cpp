@@ -45,7 +45,8 @@ QString ArabicLetterTiles::letters()
 {
     QString letters;
     for (const Tile& row : board)
-        letters += alone(text(row.caption));
+        if (const QString letter = alone(text(row.caption)); !letters.contains(letter))
+            letters += letter;
     return letters;
 }
 

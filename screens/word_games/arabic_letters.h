@@ -71,8 +71,16 @@ public:
         {34, u"ء\r\n", u"هَمْزَةٌ", 3720, 2160, 0x00C0FFC0},
         {35, u"ؤ\r\n", u"هَمْزَةٌ عَلَى وَاوٍ", 3120, 2160, 0x00C0FFC0},
     }};
-    // The letters of the board's tiles, each alone.
+    // The letters of the board's tiles, each alone and once.
     static QString letters();
+    // What a lesson of a screen with this board may hold.
+    static packs::Rules lessonRules(int longestWord, int mostWords = 0)
+    {
+        return {.longestWord = longestWord,
+                .tiles = letters(),
+                .freeTilePlaces = int(freePlaces.size()),
+                .mostWords = mostWords};
+    }
 
     // While a lesson is chosen, every tile places its letter alone, without the line break or the
     // tatweel of its caption, and the letters that the lesson's words need and no tile carries get

@@ -6,6 +6,7 @@
 #include "ui/textbox.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 // What the three word games share: their letter tiles and drop boxes, the word table, the built
@@ -85,6 +86,33 @@ template <class Boxes> QString builtWord(const Boxes& boxes)
     for (const ui::TextBox* box : boxes)
         word += box->text();
     return word;
+}
+
+// A word game's pictures and, last, the one that shows a lesson's pictures.
+template <std::size_t Count>
+std::array<ui::Image*, Count + 1> withLessonPicture(const std::array<ui::Image*, Count>& pictures,
+                                                    ui::Image& lesson)
+{
+    std::array<ui::Image*, Count + 1> every{};
+    std::ranges::copy(pictures, every.begin());
+    every.back() = &lesson;
+    return every;
+}
+
+// A word game with a list as it is first seen: the first boxes shown, every box, the result, the
+// hint and the pictures empty.
+template <class Boxes, class Pictures>
+void showFirstSight(const Boxes& boxes, int shownBoxes, ui::TextBox& result, ui::Label& hint,
+                    const Pictures& pictures)
+{
+    for (int letter = 0; letter < int(boxes.size()); ++letter) {
+        boxes[letter]->setVisible(letter < shownBoxes);
+        boxes[letter]->setText({});
+    }
+    result.setText({});
+    hint.setCaption({});
+    for (ui::Image* picture : pictures)
+        picture->setVisible(false);
 }
 
 // Shows the one picture and hides the others, so that exactly one is visible.

@@ -55,6 +55,15 @@ public:
         listed_ = lesson ? words_ : own_.first(ownListed_);
     }
 
+    // The lesson's words all shown in one picture, which lets go of the drawings of the words before.
+    template <class Form>
+    void play(const packs::Lesson* lesson, int boxes, Form& screen, ui::Image Screen::*picture)
+    {
+        (screen.*picture).setPicture(nullptr);
+        (screen.*picture).setAccessibleName({});
+        play(lesson, boxes, [picture](std::size_t) { return Row{.picture = picture}; });
+    }
+
     // What the voice says for a word: a lesson's word as the lesson says it, any other as written.
     QString said(const QString& text) const
     {
