@@ -31,6 +31,7 @@ public:
     void setBorderStyle(int style);
     // Another drawing in the same place, such as a lesson's picture; null shows its own again.
     void setPicture(const Picture* picture);
+    // No screen reads it back; the tests do, to see which drawing shows.
     const Picture* picture() const { return shown_; }
 
 signals:

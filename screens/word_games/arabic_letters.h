@@ -86,6 +86,8 @@ public:
     // tatweel of its caption, and the letters that the lesson's words need and no tile carries get
     // tiles of their own in the free places of the third row; null brings back the board as it was.
     void play(const packs::Lesson* lesson);
+
+private:
     // The third row's free places, left of its tiles and then right of them, taken in this order.
     static constexpr std::array<ui::Twips, 10> freePlaces{2520, 2040, 1560, 1080, 600,
                                                           5400, 5880, 6360, 6840, 7320};
@@ -93,9 +95,7 @@ public:
     // The letter each tile places while a lesson is chosen.
     static QString alone(const QString& caption);
     std::array<ui::Label*, 33> tiles();
-    const std::vector<std::unique_ptr<ui::Label>>& added() const { return added_; }
 
-private:
     ui::Form& form_;
     const ui::Twips right_;
     const ui::Twips down_;

@@ -28,7 +28,6 @@ public:
 
     std::span<const Row> words() const { return words_; }
     std::span<const Row> listed() const { return listed_; }
-    bool playsLesson() const { return !lessonWords_.empty(); }
 
     // The lesson's first `most` words, each at most `boxes` letters long; null for the own words.
     // `place(index)` is the row whose picture and button the lesson's word at that index takes.
@@ -56,8 +55,7 @@ public:
     }
 
     // The lesson's words all shown in one picture, which lets go of the drawings of the words before.
-    template <class Form>
-    void play(const packs::Lesson* lesson, int boxes, Form& screen, ui::Image Screen::*picture)
+    void play(const packs::Lesson* lesson, int boxes, Screen& screen, ui::Image Screen::*picture)
     {
         (screen.*picture).setPicture(nullptr);
         (screen.*picture).setAccessibleName({});
