@@ -19,7 +19,8 @@ QAccessibleInterface* accessibleImage(const QString&, QObject* object)
 
 Image::Image(const Container& container, const Rect& rect, const ImageProps& props)
     : QWidget(container.widget())
-    , picture_(props.picture)
+    , own_(props.picture)
+    , shown_(props.picture)
     , border_(props.border)
 {
     place(*this, container, rect, false, props.visible);
@@ -36,12 +37,18 @@ void Image::setBorderStyle(int style)
     update();
 }
 
+void Image::setPicture(const Picture* picture)
+{
+    shown_ = picture ? picture : own_;
+    update();
+}
+
 void Image::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = border_ ? drawBorder(painter, rect(), palette().color(QPalette::WindowText)) : rect();
-    if (picture_)
-        paint(painter, area, *picture_);
+    if (shown_)
+        paint(painter, area, *shown_);
 }
 
 void Image::mousePressEvent(QMouseEvent* event)

@@ -29,6 +29,10 @@ public:
     // No screen reads it back; the tests do, to see the frame a clicked picture shows.
     int borderStyle() const { return border_ ? FixedSingle : NoBorder; }
     void setBorderStyle(int style);
+    // Another drawing in the same place, such as a lesson's picture; null shows its own again.
+    void setPicture(const Picture* picture);
+    // No screen reads it back; the tests do, to see which drawing shows.
+    const Picture* picture() const { return shown_; }
 
 signals:
     void Click();
@@ -39,7 +43,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const Picture* picture_;
+    const Picture* own_;
+    const Picture* shown_;
     bool border_;
     ClickTracker clicks_;
 };

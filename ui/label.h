@@ -41,6 +41,9 @@ public:
     Color foreColor() const { return fore_; }
     void setForeColor(Color color);
     bool isTile() const { return tile_; }
+    // What the tile puts into a box: its caption, unless its screen gives it a letter of its own.
+    QString letter() const { return letter_.isNull() ? caption_ : letter_; }
+    void setLetter(const QString& letter) { letter_ = letter; }
     const Speech& speech() const { return speech_; }
     // A tile pressed without the pointer, by a key or an accessibility tool: its form places it as
     // it places a tapped tile.
@@ -59,6 +62,7 @@ protected:
 
 private:
     QString caption_;
+    QString letter_;
     Align alignment_;
     Color back_;
     Color fore_;

@@ -25,6 +25,7 @@ public:
     ListBox(const Container& container, const Rect& rect, const ListBoxProps& props = {});
 
     void AddItem(const QString& item);
+    void Clear() { clear(); }
     int ListIndex() const;         // -1 when nothing is selected
     QString List(int index) const; // the empty text outside the list
 

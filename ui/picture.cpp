@@ -4,8 +4,10 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QSet>
 #include <QSvgRenderer>
 
 namespace ui {
@@ -33,19 +35,51 @@ QImage fitted(const QImage& drawing, QSize size)
     return canvas;
 }
 
+// A file read straight at the size it is shown, which a vector drawing is drawn at and a large
+// photograph decoded down to. A picture far smaller than its place is enlarged pixel by pixel, which
+// keeps its pixels sharp where smooth enlarging would blur them into a smear. A file that failed
+// once is not read again.
+QImage fittedFile(const QString& file, QSize size)
+{
+    static QSet<QString> failed;
+    QImage shown;
+    if (!failed.contains(file)) {
+        QImageReader reader(file);
+        reader.setAutoTransform(true);
+        const QSize own = reader.size();
+        const bool known = own.isValid() && !own.isEmpty();
+        const QSize fit = known ? own.scaled(size, Qt::KeepAspectRatio).expandedTo({1, 1}) : size;
+        const bool tiny = known && !reader.format().startsWith("svg") && own.width() * 4 < fit.width();
+        if (known && !tiny)
+            reader.setScaledSize(fit);
+        shown = reader.read();
+        if (tiny && !shown.isNull())
+            shown = shown.scaled(fit, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (shown.isNull()) {
+            failed.insert(file);
+            qWarning("%s: %s", qPrintable(file), qPrintable(reader.errorString()));
+        }
+    }
+    return fitted(shown, size);
+}
+
 } // namespace
 
 QPixmap render(const Picture& picture, QSize size, qreal devicePixelRatio)
 {
-    const QString key = QStringLiteral("ui-picture:%1:%2x%3@%4")
-                            .arg(reinterpret_cast<quintptr>(&picture))
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(devicePixelRatio);
+    const QString key =
+        QStringLiteral("ui-picture:%1:%2x%3@%4")
+            .arg(picture.file.isEmpty() ? QString::number(reinterpret_cast<quintptr>(&picture))
+                                        : picture.file)
+            .arg(size.width())
+            .arg(size.height())
+            .arg(devicePixelRatio);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    if (picture.artwork.isEmpty()) {
+    if (!picture.file.isEmpty()) {
+        pixmap = QPixmap::fromImage(fittedFile(picture.file, size * devicePixelRatio));
+    } else if (picture.artwork.isEmpty()) {
         pixmap = QPixmap::fromImage(fitted(drawing(picture), size * devicePixelRatio));
     } else {
         pixmap = QPixmap(size * devicePixelRatio);

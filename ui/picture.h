@@ -23,11 +23,14 @@ struct Glyph {
 // glyph's own proportions; a composed one is a square. The glyphs are drawn at build time into the
 // resource :/clipart/<name>.png, so that the program shows the same pictures on every machine and
 // never opens the emoji font. A picture may instead be the project's own vector artwork (an SVG
-// resource), which is stretched to the size asked for.
+// resource), which is stretched to the size asked for, or a file of a word pack (PNG, JPEG or SVG),
+// read when it is first drawn and fitted keeping its proportions; a file that does not decode shows
+// nothing and is reported once on standard error.
 struct Picture {
     QString name{};
     std::vector<Glyph> glyphs{};
     QString artwork{};
+    QString file{};
 };
 
 // A pointer icon of 32 x 32 device-independent pixels at zoom 1, with its hot spot.

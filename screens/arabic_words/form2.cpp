@@ -4,6 +4,7 @@
 #include "assets/artwork.h"
 #include "screens/screens.h"
 #include "screens/word_games/answers.h"
+#include "screens/word_games/lessons.h"
 #include "screens/word_games/spoken_words.h"
 #include "ui/play/play.h"
 #include "ui/voice.h"
@@ -43,9 +44,39 @@ Form2::Form2()
     screens::nameWordPictures<Form2>(*this, words);
     play().setSpellingOrder(letterBoxes());
     connect(&List1, &ui::ListBox::Click, &play(), &ui::Play::restart);
+    connect(&screens::lessons(), &screens::LessonChoice::chosen, this, [this](packs::Game game) {
+        if (game == packs::Game::Arabic)
+            lessonChosen();
+    });
+    takeLesson();
 }
 
-std::array<ui::TextBox*, 8> Form2::letterBoxes()
+packs::Rules Form2::lessonRules()
+{
+    return screens::ArabicLetterTiles::lessonRules(letterCount);
+}
+
+// The words of the lesson chosen, or the program's own: the list's, the tiles' and the pictures'.
+void Form2::takeLesson()
+{
+    const packs::Lesson* lesson = screens::lessons().of(packs::Game::Arabic);
+    table.play(lesson, letterCount, *this, &Form2::Image20);
+    Tiles.play(lesson);
+    boxesAlwaysShown = lesson ? 1 : firstSightBoxes;
+}
+
+// Another lesson brings the screen back to its first sight, with the new words in the list.
+void Form2::lessonChosen()
+{
+    takeLesson();
+    List1.Clear();
+    Form_Load();
+    screens::showFirstSight(letterBoxes(), firstSightBoxes, Text3, Label11, everyPicture());
+    coach.forget();
+    play().restart();
+}
+
+std::array<ui::TextBox*, Form2::letterCount> Form2::letterBoxes()
 {
     return {&Text1, &Text2, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
 }
@@ -54,6 +85,17 @@ std::array<ui::Image*, 19> Form2::pictures()
 {
     return {&Image1,  &Image2,  &Image3,  &Image4,  &Image5,  &Image6,  &Image7,  &Image8,  &Image9, &Image10,
             &Image11, &Image12, &Image13, &Image14, &Image15, &Image16, &Image17, &Image18, &Image19};
+}
+
+std::array<ui::Image*, 20> Form2::everyPicture()
+{
+    return screens::withLessonPicture(pictures(), Image20);
+}
+
+// A word as the voice says it: vowelled as the lesson or the program's table writes it.
+ui::Speech Form2::spoken(const QString& word) const
+{
+    return screens::spokenArabicWord(table.said(word));
 }
 
 void Form2::Form_MouseMove()
@@ -82,23 +124,24 @@ void Form2::List1_GotFocus()
 void Form2::Form_Load()
 {
     Label30.setCaption(instruction.shown);
-    for (const Word& word : std::span(words).first(listedWords))
+    for (const Word& word : table.listed())
         List1.AddItem(word.text);
 }
 
+// Choosing a word of the program's shows or hides Text5 and Text6 and hides Text7; the other
+// boxes it touches stay as they are, hidden and empty.
 void Form2::List1_Click()
 {
-    const Word* word =
-        screens::find<Form2>(std::span(words).first(listedWords), List1.List(List1.ListIndex()));
+    const Word* word = screens::find(table.listed(), List1.List(List1.ListIndex()));
     if (!word)
         return;
-    Text5.setVisible(word->boxes >= 4);
-    Text6.setVisible(word->boxes >= 5);
-    Text7.setVisible(false);
-    for (ui::TextBox* box : {&Text1, &Text2, &Text4, &Text5, &Text6, &Text7})
+    const auto boxes = letterBoxes();
+    for (int letter = boxesAlwaysShown; letter < int(boxes.size()); ++letter)
+        boxes[letter]->setVisible(letter < word->boxes);
+    for (ui::TextBox* box : boxes)
         box->setText({});
     Label11.setCaption({});
-    ui::voice().say(screens::spokenArabicWord(word->text));
+    ui::voice().say(spoken(word->text));
     coach.forget();
 }
 
@@ -109,11 +152,11 @@ void Form2::Command1_Click()
     const bool right = Text3.text() == selected;
     const ui::Voiced& answer = right ? screens::answers::praise : screens::answers::tryAgain;
     Label11.setCaption(answer.shown + Text3.text());
-    ui::voice().say(screens::answer(answer, screens::spokenArabicWord(Text3.text()),
-                                    screens::answers::rightWord, screens::spokenArabicWord(selected)));
-    const Word* word = screens::find<Form2>(words, Text3.text());
+    ui::voice().say(
+        screens::answer(answer, spoken(Text3.text()), screens::answers::rightWord, spoken(selected)));
+    const Word* word = screens::find(table.words(), Text3.text());
     if (word)
-        screens::showOnly(pictures(), &(this->*word->picture));
+        screens::showPictureOf(*this, everyPicture(), *word);
     coach.checked(selected, right, word ? &(this->*word->picture) : nullptr);
 }
 
@@ -124,7 +167,7 @@ void Form2::Command2_Click()
     Label11.setCaption({});
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9})
         box->setText({});
-    for (ui::Image* image : pictures())
+    for (ui::Image* image : everyPicture())
         image->setVisible(false);
     coach.forget();
 }

@@ -2,6 +2,7 @@
 
 #include "assets/clipart.h"
 #include "screens/word_games/arabic_letters.h"
+#include "screens/word_games/word_table.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/image.h"
@@ -19,9 +20,12 @@ class Form2 : public ui::Form {
 
 public:
     Form2();
+    // What a lesson of this screen may hold.
+    static packs::Rules lessonRules();
 
 private:
     friend class TestArabicWords;
+    friend class TestLessons;
     friend class SoakTest;
 
     // A check shows the picture of any word of the table built. The first sixteen words fill the
@@ -29,6 +33,13 @@ private:
     using Word = screens::Word<Form2>;
     static const std::array<Word, 18> words;
     static constexpr std::size_t listedWords = 16;
+    static constexpr int letterCount = 8;
+    // What the handlers look words up in: the table above, or the lesson chosen.
+    screens::WordTable<Form2> table{words, listedWords};
+    // With the program's words, the first three boxes are never hidden; a lesson's word shows as
+    // many as it has letters.
+    static constexpr int firstSightBoxes = 3;
+    int boxesAlwaysShown = firstSightBoxes;
 
     void Form_Load();
     void Form_MouseMove();
@@ -38,10 +49,15 @@ private:
     void List1_Click();
     void Command1_Click();
     void Command2_Click();
+    void takeLesson();
+    void lessonChosen();
+    ui::Speech spoken(const QString& word) const;
 
     // The drop boxes in the order of the word's letters, from the rightmost leftwards.
-    std::array<ui::TextBox*, 8> letterBoxes();
+    std::array<ui::TextBox*, letterCount> letterBoxes();
+    // The program's word pictures, and with them the lesson's.
     std::array<ui::Image*, 19> pictures();
+    std::array<ui::Image*, 20> everyPicture();
 
     using Align = ui::Align;
 
@@ -111,6 +127,8 @@ private:
     ui::Image Image17{*this, {3480, 5040, 1455, 1455}, screens::wordPicture(clipart::tree)};
     ui::Image Image18{*this, {2760, 4920, 2175, 1455}, screens::wordPicture(clipart::clock)};
     ui::Image Image19{*this, {2880, 4800, 2175, 1815}, screens::wordPicture(clipart::ship)};
+    // A lesson's pictures, each in turn, where the word pictures stand.
+    ui::Image Image20{*this, {2820, 4740, 2175, 1935}, {.visible = false}};
 
     // What a check shows over the screen besides its answer.
     ui::WordCoach coach{*this, letterBoxes()};

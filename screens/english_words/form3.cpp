@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "assets/artwork.h"
 #include "screens/screens.h"
+#include "screens/word_games/lessons.h"
 #include "ui/play/play.h"
 #include "ui/voice.h"
 
@@ -38,6 +39,39 @@ Form3::Form3()
     screens::nameWordPictures<Form3>(*this, words);
     play().setSpellingOrder(dropBoxes());
     connect(&List1, &ui::ListBox::Click, &play(), &ui::Play::restart);
+    connect(&screens::lessons(), &screens::LessonChoice::chosen, this, [this](packs::Game game) {
+        if (game == packs::Game::English)
+            lessonChosen();
+    });
+    takeLesson();
+}
+
+// The capital letters, each of which has a tile.
+packs::Rules Form3::lessonRules()
+{
+    QString letters;
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
+        letters += QChar(letter);
+    return {.longestWord = letterCount, .tiles = letters};
+}
+
+// The words of the lesson chosen, or the program's own: the list's and the pictures'.
+void Form3::takeLesson()
+{
+    const packs::Lesson* lesson = screens::lessons().of(packs::Game::English);
+    table.play(lesson, letterCount, *this, &Form3::Image18);
+    alwaysShownBoxes = lesson ? 1 : firstSightBoxes;
+}
+
+// Another lesson brings the screen back to its first sight, with the new words in the list.
+void Form3::lessonChosen()
+{
+    takeLesson();
+    List1.Clear();
+    Form_Load();
+    screens::showFirstSight(dropBoxes(), firstSightBoxes, Text3, Label11, everyPicture());
+    coach.forget();
+    play().restart();
 }
 
 std::array<ui::Image*, 17> Form3::pictures()
@@ -46,15 +80,25 @@ std::array<ui::Image*, 17> Form3::pictures()
             &Image10, &Image11, &Image12, &Image13, &Image14, &Image15, &Image16, &Image17};
 }
 
+std::array<ui::Image*, 18> Form3::everyPicture()
+{
+    return screens::withLessonPicture(pictures(), Image18);
+}
+
+ui::Speech Form3::spoken(const QString& word) const
+{
+    return spokenWord(table.said(word));
+}
+
 void Form3::Form_Load()
 {
-    for (const Word& word : words)
+    for (const Word& word : table.listed())
         List1.AddItem(word.text);
 }
 
 void Form3::List1_Click()
 {
-    const Word* word = screens::find<Form3>(words, List1.List(List1.ListIndex()));
+    const Word* word = screens::find(table.listed(), List1.List(List1.ListIndex()));
     if (!word)
         return;
     const auto boxes = dropBoxes();
@@ -63,7 +107,7 @@ void Form3::List1_Click()
     for (ui::TextBox* box : boxes)
         box->setText({});
     Label11.setCaption({});
-    ui::voice().say(spokenWord(word->text));
+    ui::voice().say(spoken(word->text));
     coach.forget();
 }
 
@@ -77,10 +121,10 @@ void Form3::Command1_Click()
     else
         Label11.setCaption(wrong.shown);
     ui::voice().say(
-        screens::answer(right ? veryGood : wrong, spokenWord(Text3.text()), rightWord, spokenWord(selected)));
-    const Word* word = screens::find<Form3>(words, Text3.text());
+        screens::answer(right ? veryGood : wrong, spoken(Text3.text()), rightWord, spoken(selected)));
+    const Word* word = screens::find(table.words(), Text3.text());
     if (word)
-        screens::showOnly(pictures(), &(this->*word->picture));
+        screens::showPictureOf(*this, everyPicture(), *word);
     coach.checked(selected, right, word ? &(this->*word->picture) : nullptr);
 }
 
@@ -91,7 +135,7 @@ void Form3::Command2_Click()
     Label11.setCaption({});
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7})
         box->setText({});
-    for (ui::Image* picture : pictures())
+    for (ui::Image* picture : everyPicture())
         picture->hide();
     coach.forget();
 }

@@ -2,6 +2,7 @@
 
 #include "assets/clipart.h"
 #include "screens/word_games/letters.h"
+#include "screens/word_games/word_table.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/image.h"
@@ -17,25 +18,41 @@
 class Form3 : public ui::Form {
     Q_OBJECT
     friend class TestEnglishWords;
+    friend class TestLessons;
     friend class SoakTest;
 
 public:
     Form3();
+    // What a lesson of this screen may hold.
+    static packs::Rules lessonRules();
 
 private:
     // The word table, in the order the words join the list.
     using Word = screens::Word<Form3>;
     static const std::array<Word, 17> words;
+    static constexpr int letterCount = 6;
+    // What the handlers look words up in: the table above, or the lesson chosen.
+    screens::WordTable<Form3> table{words, words.size()};
 
     void Form_Load();
     void List1_Click();
     void Command1_Click();
     void Command2_Click();
+    void takeLesson();
+    void lessonChosen();
+    ui::Speech spoken(const QString& word) const;
 
-    // Left to right, the first to the sixth letter; the first three are never hidden.
-    std::array<ui::TextBox*, 6> dropBoxes() { return {&Text1, &Text2, &Text4, &Text5, &Text6, &Text7}; }
-    static constexpr int alwaysShownBoxes = 3;
+    // Left to right, the first to the sixth letter; with the program's words the first three are
+    // never hidden, a lesson's word shows as many as it has letters.
+    std::array<ui::TextBox*, letterCount> dropBoxes()
+    {
+        return {&Text1, &Text2, &Text4, &Text5, &Text6, &Text7};
+    }
+    static constexpr int firstSightBoxes = 3;
+    int alwaysShownBoxes = firstSightBoxes;
+    // The program's word pictures, and with them the lesson's.
     std::array<ui::Image*, 17> pictures();
+    std::array<ui::Image*, 18> everyPicture();
 
     using Align = ui::Align;
     // Pressing an English tile says its letter's name, which an English voice reads from the letter.
@@ -63,6 +80,8 @@ private:
     ui::Image Image15{*this, {3960, 3960, 1455, 1695}, screens::wordPicture(clipart::flower)};
     ui::Image Image16{*this, {3960, 3840, 1455, 1695}, screens::wordPicture(clipart::cat)};
     ui::Image Image17{*this, {4080, 4080, 1455, 1455}, screens::wordPicture(clipart::tree)};
+    // A lesson's pictures, each in turn, where the word pictures stand.
+    ui::Image Image18{*this, {3600, 3720, 2175, 2055}, {.visible = false}};
     ui::Label Label11{*this,
                       {2280, 3000, 6255, 855},
                       {.alignment = Align::Left, .fore = 0x00C000C0, .font = {ui::Face::Verdana, 14.25}}};
@@ -90,7 +109,8 @@ private:
                        .font = {ui::Face::Verdana, 15.75},
                        .locked = true,
                        .tabIndex = 7}};
-    // Letter tiles; labels never take the focus, so their place in the keyboard order counts for nothing.
+    // Letter tiles, A to Z but for W before X; labels never take the focus, so their place in the
+    // keyboard order counts for nothing.
     ui::Label Label15{*this, {840, 480, 375, 375}, englishTile("A", 0x00C0C0FF)};
     ui::Label Label14{*this, {1320, 480, 375, 375}, englishTile("B", 0x00C0FFFF)};
     ui::Label Label13{*this, {1800, 480, 375, 375}, englishTile("C", 0x00FFC0C0)};

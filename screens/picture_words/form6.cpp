@@ -4,6 +4,7 @@
 #include "assets/artwork.h"
 #include "screens/screens.h"
 #include "screens/word_games/answers.h"
+#include "screens/word_games/lessons.h"
 #include "screens/word_games/spoken_words.h"
 #include "ui/play/play.h"
 #include "ui/voice.h"
@@ -35,16 +36,81 @@ Form6::Form6()
     connect(&Option2, &ui::OptionButton::Click, this, &Form6::Option2_Click);
     for (const Page& page : pages)
         connect(&(this->*page.option), &ui::OptionButton::Click, this, [this, &page] { pageClick(page); });
-    screens::nameWordPictures<Form6>(*this, pictureWords);
-    for (const PictureWord& row : pictureWords) {
-        connect(&(this->*row.picture), &ui::Image::Click, this, [this, &row] { pictureClick(row); });
+    // A picture and its word button run the handlers with the word in their place, the program's
+    // or the lesson's.
+    for (std::size_t place = 0; place < pictureWords.size(); ++place) {
+        const PictureWord& row = pictureWords[place];
+        connect(&(this->*row.picture), &ui::Image::Click, this, [this, place] {
+            if (place < table.words().size())
+                pictureClick(table.words()[place]);
+        });
         connect(&(this->*row.picture), &ui::Image::Click, &play(), &ui::Play::restart);
-        connect(&(this->*row.button), &ui::CommandButton::Click, this,
-                [this, &row] { wordButtonClick(row); });
+        connect(&(this->*row.button), &ui::CommandButton::Click, this, [this, place] {
+            if (place < table.words().size())
+                wordButtonClick(table.words()[place]);
+        });
     }
     connect(&Command21, &ui::CommandButton::Click, this, &Form6::Command21_Click);
     connect(&Label11, &ui::Label::MouseMove, this, &Form6::Label11_MouseMove);
     play().setSpellingOrder(letterBoxes());
+    connect(&screens::lessons(), &screens::LessonChoice::chosen, this, [this](packs::Game game) {
+        if (game == packs::Game::Pictures)
+            lessonChosen();
+    });
+    takeLesson();
+}
+
+packs::Rules Form6::lessonRules()
+{
+    return screens::ArabicLetterTiles::lessonRules(letterCount, int(lessonPictures));
+}
+
+// The words of the lesson chosen, or the program's own: the pictures', the group option's and the
+// tiles'.
+void Form6::takeLesson()
+{
+    const packs::Lesson* lesson = screens::lessons().of(packs::Game::Pictures);
+    table.play(
+        lesson, letterCount, [](std::size_t place) { return pictureWords[place]; }, lessonPictures);
+    for (const PictureWord& row : pictureWords)
+        (this->*row.picture).setPicture(nullptr);
+    for (const PictureWord& row : table.words())
+        (this->*row.picture).setPicture(row.drawing);
+    screens::nameWordPictures<Form6>(*this, table.words());
+    Tiles.play(lesson);
+    Option1.setText(lesson ? lesson->name : animalGroup);
+    Option2.setVisible(!lesson);
+    Option5.setVisible(table.words().size() > 1 * picturesAPage);
+    Option4.setVisible(table.words().size() > 2 * picturesAPage);
+}
+
+// Another lesson brings the screen back to its first sight.
+void Form6::lessonChosen()
+{
+    takeLesson();
+    Form_Load();
+    for (const Page& page : pages)
+        (this->*page.option).setValue(false);
+    Frame2.setVisible(false);
+    Frame3.setVisible(false);
+    for (const PictureWord& row : pictureWords) {
+        (this->*row.picture).setVisible(false);
+        (this->*row.picture).setBorderStyle(ui::NoBorder);
+        (this->*row.button).setVisible(false);
+    }
+    for (ui::TextBox* box : letterBoxes()) {
+        box->setVisible(false);
+        box->setText({});
+    }
+    Text3.setText({});
+    coach.forget();
+    play().restart();
+}
+
+// A word as the voice says it: vowelled as the lesson or the program's table writes it.
+ui::Speech Form6::spoken(const QString& word) const
+{
+    return screens::spokenArabicWord(table.said(word));
 }
 
 void Form6::Form_Load()
@@ -87,24 +153,25 @@ void Form6::chooseGroup(ui::Frame& shown, ui::Frame& hidden)
 void Form6::pageClick(const Page& page)
 {
     for (int number = 1; number <= page.lastHidden; ++number)
-        picture(number).setVisible(number >= page.firstPicture && number < page.firstPicture + 4);
+        picture(number).setVisible(number >= page.firstPicture &&
+                                   number < page.firstPicture + picturesAPage &&
+                                   number <= int(table.words().size()));
 }
 
 void Form6::pictureClick(const PictureWord& row)
 {
     (this->*row.picture).setBorderStyle(ui::FixedSingle);
     for (const PictureWord& other : pictureWords)
-        (this->*other.button).setVisible(&other == &row);
+        (this->*other.button).setVisible(other.button == row.button);
     const std::array<ui::TextBox*, 7> boxes = letterBoxes();
     for (int position = 0; position < int(boxes.size()); ++position)
         boxes[position]->setVisible(position < row.boxes);
-    // No word takes the seventh box, so it is never shown and never needs emptying.
-    for (int position = 0; position < int(boxes.size()) - 1; ++position)
-        boxes[position]->setText({});
+    for (ui::TextBox* box : boxes)
+        box->setText({});
     if (row.emptiesResult)
         Text3.setText({});
     Label11.setCaption({});
-    ui::voice().say(screens::spokenArabicWord(row.text));
+    ui::voice().say(spoken(row.text));
     coach.forget();
 }
 
@@ -119,8 +186,8 @@ void Form6::wordButtonClick(const PictureWord& row)
         ui::voice().say(screens::answers::writeFirst.spoken);
         coach.forget();
     } else {
-        ui::voice().say(screens::answer(answer, screens::spokenArabicWord(Text3.text()),
-                                        screens::answers::rightWord, screens::spokenArabicWord(row.text)));
+        ui::voice().say(
+            screens::answer(answer, spoken(Text3.text()), screens::answers::rightWord, spoken(row.text)));
         coach.checked(row.text, right, &(this->*row.picture));
     }
 }

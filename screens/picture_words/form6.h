@@ -2,6 +2,7 @@
 
 #include "assets/clipart.h"
 #include "screens/word_games/arabic_letters.h"
+#include "screens/word_games/word_table.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/frame.h"
@@ -18,10 +19,13 @@
 class Form6 : public ui::Form {
     Q_OBJECT
     friend class TestPictureWords;
+    friend class TestLessons;
     friend class SoakTest;
 
 public:
     Form6();
+    // What a lesson of this screen may hold.
+    static packs::Rules lessonRules();
 
 private:
     // One picture of the game: its word, the letter boxes it takes, the button that checks it.
@@ -34,6 +38,14 @@ private:
     };
     static const std::array<PictureWord, 20> pictureWords;
     static const std::array<Page, 5> pages;
+    static constexpr int picturesAPage = 4;
+    static constexpr int letterCount = 7;
+    // A lesson's pictures take the places of the animal group's, on its three pages, and the
+    // group's option shows the lesson's name; the fruit group is not offered meanwhile.
+    static constexpr std::size_t lessonPictures = 3 * picturesAPage;
+    static inline const QString animalGroup = QStringLiteral("صور حيوانات");
+    // What the handlers look words up in: the table above, or the lesson chosen.
+    screens::WordTable<Form6> table{pictureWords, pictureWords.size()};
 
     void Form_Load();
     void Label11_MouseMove();
@@ -44,6 +56,9 @@ private:
     void pictureClick(const PictureWord& row);
     void wordButtonClick(const PictureWord& row);
     void Command21_Click();
+    void takeLesson();
+    void lessonChosen();
+    ui::Speech spoken(const QString& word) const;
     ui::Image& picture(int number) { return this->*pictureWords[number - 1].picture; }
     std::array<ui::TextBox*, 7> letterBoxes()
     {
@@ -91,7 +106,7 @@ private:
 
     ui::Frame Frame1{*this, {6720, 4200, 1815, 1575}, {.caption = "اختر المجموعة ", .rightToLeft = true}};
     ui::OptionButton Option1{
-        Frame1, {240, 480, 1455, 255}, {.caption = "صور حيوانات", .rightToLeft = true, .tabIndex = 1}};
+        Frame1, {240, 480, 1455, 255}, {.caption = animalGroup, .rightToLeft = true, .tabIndex = 1}};
     ui::OptionButton Option2{
         Frame1, {240, 1080, 1455, 255}, {.caption = "صور فاكهة", .rightToLeft = true, .tabIndex = 2}};
     ui::Frame Frame2{

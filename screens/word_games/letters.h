@@ -6,6 +6,7 @@
 #include "ui/textbox.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 // What the three word games share: their letter tiles and drop boxes, the word table, the built
@@ -38,11 +39,15 @@ inline ui::TextBoxProps letterBox(int tabIndex, bool visible)
 
 // A row of a word game's word table.
 template <class Screen> struct Word {
-    QString text;
-    int boxes; // the letter boxes that choosing it shows, one a letter
-    ui::Image Screen::*picture;
+    QString text{};
+    int boxes = 0; // the letter boxes that choosing it shows, one a letter
+    ui::Image Screen::*picture = nullptr;
     ui::CommandButton Screen::*button = nullptr; // the picture game checks each word with a button of its own
     bool emptiesResult = false;                  // choosing it empties the result box too
+    // A lesson's word: what the voice says for it (the word itself when empty), and the drawing
+    // its picture shows.
+    QString say{};
+    const ui::Picture* drawing = nullptr;
 };
 
 template <class Screen> const Word<Screen>* find(std::span<const Word<Screen>> words, const QString& text)
@@ -83,11 +88,49 @@ template <class Boxes> QString builtWord(const Boxes& boxes)
     return word;
 }
 
+// A word game's pictures and, last, the one that shows a lesson's pictures.
+template <std::size_t Count>
+std::array<ui::Image*, Count + 1> withLessonPicture(const std::array<ui::Image*, Count>& pictures,
+                                                    ui::Image& lesson)
+{
+    std::array<ui::Image*, Count + 1> every{};
+    std::ranges::copy(pictures, every.begin());
+    every.back() = &lesson;
+    return every;
+}
+
+// A word game with a list as it is first seen: the first boxes shown, every box, the result, the
+// hint and the pictures empty.
+template <class Boxes, class Pictures>
+void showFirstSight(const Boxes& boxes, int shownBoxes, ui::TextBox& result, ui::Label& hint,
+                    const Pictures& pictures)
+{
+    for (int letter = 0; letter < int(boxes.size()); ++letter) {
+        boxes[letter]->setVisible(letter < shownBoxes);
+        boxes[letter]->setText({});
+    }
+    result.setText({});
+    hint.setCaption({});
+    for (ui::Image* picture : pictures)
+        picture->setVisible(false);
+}
+
 // Shows the one picture and hides the others, so that exactly one is visible.
 template <class Pictures> void showOnly(const Pictures& pictures, const ui::Image* shown)
 {
     for (ui::Image* picture : pictures)
         picture->setVisible(picture == shown);
+}
+
+// Shows the word's picture, with its lesson's drawing where it has one, and hides the others.
+template <class Screen, class Pictures>
+void showPictureOf(Screen& screen, const Pictures& pictures, const Word<Screen>& word)
+{
+    ui::Image& picture = screen.*word.picture;
+    picture.setPicture(word.drawing);
+    if (word.drawing)
+        picture.setAccessibleName(word.text);
+    showOnly(pictures, &picture);
 }
 
 } // namespace screens

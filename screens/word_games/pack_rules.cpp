@@ -1,16 +1,17 @@
 #include "screens/word_games/pack_rules.h"
 
+#include "screens/arabic_words/form2.h"
+#include "screens/english_words/form3.h"
+#include "screens/picture_words/form6.h"
+
 namespace screens {
 
-// Provisional: the figures of the screens, until they are read from the screens themselves.
 packs::RulesOfGames packRules()
 {
-    const QString arabicTiles = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهةويئءؤ");
     return {
-        {packs::Game::Arabic, {.longestWord = 8, .tiles = arabicTiles, .freeTilePlaces = 10, .mostWords = 0}},
-        {packs::Game::English,
-         {.longestWord = 6, .tiles = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), .freeTilePlaces = 0, .mostWords = 0}},
-        {packs::Game::Pictures, {.longestWord = 7, .tiles = arabicTiles, .freeTilePlaces = 10, .mostWords = 12}},
+        {packs::Game::Arabic, Form2::lessonRules()},
+        {packs::Game::English, Form3::lessonRules()},
+        {packs::Game::Pictures, Form6::lessonRules()},
     };
 }
 

@@ -27,11 +27,20 @@ void Play::setSpellingOrder(std::span<TextBox* const> boxes)
 
 void Play::start()
 {
-    drag_->watchTiles();
+    started_ = true;
     keys_->watch();
     for (Label* label : area_->findChildren<Label*>())
         if (label->isTile())
-            connect(label, &Label::tapped, this, [this, label] { tapWithoutPointer(*label); });
+            join(*label);
+}
+
+void Play::join(Label& tile)
+{
+    if (!started_)
+        return;
+    drag_->watch(tile);
+    keys_->watch(tile);
+    connect(&tile, &Label::tapped, this, [this, &tile] { tapWithoutPointer(tile); });
 }
 
 void Play::restart()
@@ -41,7 +50,7 @@ void Play::restart()
 
 void Play::place(const Label& tile, TextBox& box)
 {
-    box.placeTile(tile.caption());
+    box.placeTile(tile.letter());
     current_.placedInto(box);
 }
 

@@ -31,6 +31,9 @@ public:
     void setSpellingOrder(std::span<TextBox* const> boxes);
     // From the form's first show on, its tiles and boxes answer.
     void start();
+    // A tile made after the form's first show answers as the others do; one made before, from the
+    // first show on.
+    void join(Label& tile);
     // Spelling starts again at the first empty box.
     void restart();
 
@@ -47,6 +50,7 @@ private:
     void tapWithoutPointer(const Label& tile);
 
     QWidget* area_;
+    bool started_ = false;
     CurrentBox current_;
     CurrentBoxFrame* frame_;
     std::unique_ptr<TileDrag> drag_;

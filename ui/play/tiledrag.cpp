@@ -45,12 +45,9 @@ TileDrag::TileDrag(QWidget* area, Play& play)
 
 TileDrag::~TileDrag() = default;
 
-void TileDrag::watchTiles()
+void TileDrag::watch(Label& tile)
 {
-    for (Label* label : area_->findChildren<Label*>()) {
-        if (label->isTile())
-            label->installEventFilter(this);
-    }
+    tile.installEventFilter(this);
 }
 
 // A press of the primary button starts a drag; while it lasts, the tile's moves and its release

@@ -24,8 +24,8 @@ public:
     TileDrag(QWidget* area, Play& play);
     ~TileDrag() override;
 
-    // Every label of the area that is declared a tile is dragged from now on.
-    void watchTiles();
+    // The tile is dragged from now on.
+    void watch(Label& tile);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,11 +16,13 @@ TileKeys::TileKeys(QWidget* area, Play& play)
 {
 }
 
+void TileKeys::watch(Label& tile)
+{
+    tile.installEventFilter(this);
+}
+
 void TileKeys::watch()
 {
-    for (Label* label : area_->findChildren<Label*>())
-        if (label->isTile())
-            label->installEventFilter(this);
     for (TextBox* box : area_->findChildren<TextBox*>()) {
         if (!box->isDropBox())
             continue;

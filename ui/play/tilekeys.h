@@ -19,8 +19,10 @@ class TileKeys : public QObject {
 public:
     TileKeys(QWidget* area, Play& play);
 
-    // The tiles and the drop boxes of the area answer the keys from now on.
+    // The drop boxes of the area answer the keys from now on.
     void watch();
+    // And so does the tile.
+    void watch(Label& tile);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -95,7 +95,7 @@ void WordCoach::triedAgain(const QString& chosen)
     help_->point(*firstWrong->tile);
 }
 
-// At each place, the tile with the longest caption that the rest of the word begins with.
+// At each place, the tile with the longest letter that the rest of the word begins with.
 std::vector<WordCoach::Letter> WordCoach::spell(const QString& word) const
 {
     QList<Label*> tiles = form_.client()->findChildren<Label*>();
@@ -105,12 +105,12 @@ std::vector<WordCoach::Letter> WordCoach::spell(const QString& word) const
         const QStringView rest = QStringView(word).sliced(at);
         Label* longest = nullptr;
         for (Label* tile : tiles) {
-            const QString caption = tile->caption();
-            if (!caption.isEmpty() && rest.startsWith(caption) &&
-                (!longest || caption.size() > longest->caption().size()))
+            const QString letter = tile->letter();
+            if (!letter.isEmpty() && rest.startsWith(letter) &&
+                (!longest || letter.size() > longest->letter().size()))
                 longest = tile;
         }
-        const qsizetype length = longest ? longest->caption().size() : 1;
+        const qsizetype length = longest ? longest->letter().size() : 1;
         letters.push_back({word.mid(at, length), longest});
         at += length;
     }
