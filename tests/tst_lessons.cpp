@@ -6,6 +6,7 @@
 #include "tests/support/answers.h"
 #include "tests/support/heard.h"
 #include "tests/support/input.h"
+#include "tests/support/main.h"
 
 #include "ui/play/lettermark.h"
 #include "ui/zoom.h"
@@ -642,5 +643,5 @@ void TestLessons::aPictureThatDoesNotDecodeShowsNothing()
     ui::render(*form.Image20.picture(), form.Image20.size() / 2, 1);
 }
 
-QTEST_MAIN(TestLessons)
+PROGRAM_TEST_MAIN(TestLessons)
 #include "tst_lessons.moc"

@@ -5,6 +5,8 @@
 #include "tests/support/input.h"
 #include "tests/support/main.h"
 #include "tests/support/standard_error.h"
+#include "ui/listbox.h"
+#include "ui/optionbutton.h"
 
 #include <QImage>
 #include <QMenu>
@@ -142,9 +144,25 @@ private slots:
         choose(path);
         const auto played = packs::Game(game);
         QTRY_VERIFY(program::visibleForm() == app::forms().instance(screens::byGame(played).id));
-        QVERIFY(screens::lessons().of(played));
-        QCOMPARE(screens::lessons().of(played)->pack, pack);
-        QCOMPARE(screens::lessons().of(played)->name, lesson);
+        const packs::Lesson* chosen = screens::lessons().of(played);
+        QVERIFY(chosen);
+        QCOMPARE(chosen->pack, pack);
+        QCOMPARE(chosen->name, lesson);
+        // What the child sees: the lesson's words in the list, or its name over its pictures.
+        ui::Form& screen = *app::forms().instance(screens::byGame(played).id);
+        if (auto* list = screen.findChild<ui::ListBox*>()) {
+            QStringList words;
+            for (int row = 0; row < list->count(); ++row)
+                words << list->List(row);
+            for (const packs::Word& word : chosen->words)
+                QVERIFY2(words.contains(word.text), qPrintable(word.text));
+            QCOMPARE(words.size(), qsizetype(chosen->words.size()));
+        } else {
+            QVERIFY(std::ranges::any_of(screen.findChildren<ui::OptionButton*>(),
+                                        [&](const ui::OptionButton* option) {
+                                            return option->isVisible() && option->text() == lesson;
+                                        }));
+        }
     }
 
     // The program's own words bring a game back from a pack's lesson.
@@ -157,6 +175,9 @@ private slots:
         choose({"كلمات البرنامج", "كوِّن كلمات عربي"});
         QTRY_VERIFY(program::visibleForm() == app::forms().instance(FormId::Form2));
         QCOMPARE(screens::lessons().of(packs::Game::Arabic), nullptr);
+        const auto* list = app::forms().instance(FormId::Form2)->findChild<ui::ListBox*>();
+        QCOMPARE(list->count(), 16);
+        QCOMPARE(list->List(0), QString("ارنب"));
     }
 
     // --pack DIR --start SCREEN opens on the pack's first lesson for that screen; on a screen that

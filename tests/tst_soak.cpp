@@ -96,17 +96,17 @@ class SoakTest : public QObject {
     QPointer<QDialog> lastGate;
     int gatesOpened = 0;
 
-    // The last event's drop of a tile on a visible drop box, which must have taken its caption.
+    // The last event's drop of a tile on a visible drop box, which must have taken its letter.
     struct Drop {
         QPointer<ui::TextBox> box;
-        QString caption;
+        QString letter;
     } drop;
 
     // The last event's tap on a tile while a visible drop box was empty: the box that was current
-    // must have taken its caption, and every other box kept its text.
+    // must have taken its letter, and every other box kept its text.
     struct Tap {
         QPointer<ui::TextBox> current;
-        QString caption;
+        QString letter;
         QList<std::pair<QPointer<ui::TextBox>, QString>> before;
     } tap;
     // The next events of a word being spelled, one an event: the child spells the chosen word,
@@ -337,13 +337,13 @@ void SoakTest::planSpelling()
     for (qsizetype at = 0; at < word.size();) {
         ui::Label* longest = nullptr;
         for (ui::Label* tile : tiles)
-            if (QStringView(word).sliced(at).startsWith(tile->caption()) &&
-                (!longest || tile->caption().size() > longest->caption().size()))
+            if (QStringView(word).sliced(at).startsWith(tile->letter()) &&
+                (!longest || tile->letter().size() > longest->letter().size()))
                 longest = tile;
         if (!longest)
             return;
         letters.append(longest);
-        at += longest->caption().size();
+        at += longest->letter().size();
     }
     if (below(2))
         letters[below(letters.size())] = below(3) ? tiles.at(below(tiles.size())) : nullptr;
@@ -354,7 +354,7 @@ void SoakTest::planSpelling()
                 return;
             note(QString("spell %1 in box %2").arg(tile->caption().trimmed()).arg(place));
             input::drag(*tile, *boxes[place]);
-            drop = {boxes[place], tile->caption()};
+            drop = {boxes[place], tile->letter()};
         });
     }
     plan.push_back([this] {
@@ -414,7 +414,7 @@ void SoakTest::act()
         note(QString("drag %1 to %2,%3").arg(tile.caption().trimmed()).arg(to.x()).arg(to.y()));
         input::dragTo(tile, to);
         if (box && box->isDropBox())
-            drop = {box, tile.caption()};
+            drop = {box, tile.letter()};
     } else if (kind < 85) {
         static const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Return,
                                        Qt::Key_Down, Qt::Key_Up,    Qt::Key_Backspace};
@@ -497,7 +497,7 @@ void SoakTest::tapATile()
         tap.before.append({box, box->text()});
     }
     if (anEmptyBox)
-        tap = {form->play().currentBox(), tile.caption(), tap.before};
+        tap = {form->play().currentBox(), tile.letter(), tap.before};
     else
         tap.before.clear();
     input::click(tile);
@@ -533,7 +533,7 @@ void SoakTest::releaseBesideABox()
     ui::TextBox* nearest = *std::min_element(boxes.begin(), boxes.end(),
                                              [&](auto* a, auto* b) { return distance(a) < distance(b); });
     input::dragTo(tile, to);
-    drop = {nearest, tile.caption()};
+    drop = {nearest, tile.letter()};
 }
 
 // A child before the grown-up's gate: typing, keys, and presses on its buttons and anywhere on it.
@@ -588,14 +588,14 @@ QString SoakTest::failure(const QStringList& calculatorBefore)
     expect(!bar || !bar->actions().isEmpty(), "an empty menu bar");
 
     if (drop.box)
-        expect(drop.box->text() == drop.caption,
+        expect(drop.box->text() == drop.letter,
                "a tile dropped on a drop box left it holding " + drop.box->text());
 
     for (const auto& [box, text] : tap.before) {
         if (!box)
             continue;
         const bool current = box == tap.current;
-        expect(box->text() == (current ? tap.caption : text),
+        expect(box->text() == (current ? tap.letter : text),
                QString("a tap left %1 box holding %2").arg(current ? "the current" : "another", box->text()));
     }
     if (!tap.before.isEmpty())
@@ -639,25 +639,39 @@ QString SoakTest::failure(const QStringList& calculatorBefore)
         break;
     }
     case FormId::Form2:
-    case FormId::Form3:
+    case FormId::Form3: {
         if (form->findChildren<ui::ListBox*>().isEmpty())
             break;
         expect(visible<ui::Image>(*form).size() <= 1, "several word pictures");
-        expect(form->findChildren<ui::ListBox*>().front()->count() == (formId == FormId::Form2 ? 16 : 17),
+        const packs::Lesson* lesson = screens::lessons().of(*screens::screen(formId).game);
+        const int words = lesson ? int(lesson->words.size()) : formId == FormId::Form2 ? 16 : 17;
+        expect(form->findChildren<ui::ListBox*>().front()->count() == words,
                "the word list lost or gained words");
         break;
+    }
     case FormId::Form6: {
         int wordButtons = 0;
         for (ui::CommandButton* button : visible<ui::CommandButton>(*form))
             wordButtons += button->text().startsWith("الصورة هي");
         expect(wordButtons <= 1, "several word buttons");
-        expect(!static_cast<Form6*>(form)->Text8.isVisible(), "the seventh box shows");
+        // A lesson's words take the pictures' places in pages of four, and may fill seven boxes.
+        const packs::Lesson* lesson = screens::lessons().of(packs::Game::Pictures);
+        expect(lesson || !static_cast<Form6*>(form)->Text8.isVisible(), "the seventh box shows");
+        QList<QStringList> shownPages = pages;
+        if (lesson) {
+            shownPages.clear();
+            for (std::size_t word = 0; word < lesson->words.size(); ++word) {
+                if (word % 4 == 0)
+                    shownPages.append(QStringList());
+                shownPages.back() << lesson->words[word].text;
+            }
+        }
         QStringList pictures;
         for (ui::Image* image : visible<ui::Image>(*form))
             pictures << image->accessibleName();
         pictures.sort();
         const bool onePage =
-            pictures.isEmpty() || std::any_of(pages.begin(), pages.end(), [&](QStringList page) {
+            pictures.isEmpty() || std::any_of(shownPages.begin(), shownPages.end(), [&](QStringList page) {
                 page.sort();
                 return page == pictures;
             });

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::isfinite(raw))
             checkWritten(raw);
     }
-    for (auto operation : {ui::Operation::Add, ui::Operation::Subtract, ui::Operation::Multiply, ui::Operation::Divide}) {
+    for (auto operation :
+         {ui::Operation::Add, ui::Operation::Subtract, ui::Operation::Multiply, ui::Operation::Divide}) {
         const ui::Number result = ui::calculate(text, operation, text.mid(text.size() / 2));
         require(result.fault || std::isfinite(result.value));
     }
