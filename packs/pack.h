@@ -15,18 +15,18 @@ namespace packs {
 enum class Game { Arabic, English, Pictures };
 
 struct Word {
-    QString text;    // as the child builds it from the screen's tiles, letter by letter
-    QString say;     // what the voice says for it; the word itself when the column is empty
-    QString picture; // the picture's absolute path, inside the pack's folder
-    int line = 0;    // its line in words.csv
+    QString text{};    // as the child builds it from the screen's tiles, letter by letter
+    QString say{};     // what the voice says for it; the word itself when the column is empty
+    QString picture{}; // the picture's absolute path, inside the pack's folder
+    int line = 0;      // its line in words.csv
 };
 
 // The words of one lesson of one game, in the order of the file.
 struct Lesson {
-    QString pack;
-    QString name;
+    QString pack{};
+    QString name{};
     Game game = Game::Arabic;
-    std::vector<Word> words;
+    std::vector<Word> words{};
 };
 
 struct Pack {

@@ -4,6 +4,7 @@
 #include "tests/support/shipped_pack.h"
 
 #include "screens/word_games/answers.h"
+#include "screens/word_games/lessons.h"
 #include "screens/word_games/letters.h"
 #include "screens/word_games/spoken_words.h"
 #include "ui/form.h"
@@ -119,6 +120,17 @@ QList<Said> everyArabicText()
                 input::click(*label);
         collect(id == FormId::Form1 ? "digits" : "letters");
     }
+    // The tiles a lesson adds for the letters of the alef and the hamza that no tile carries.
+    screens::lessons().choose(
+        packs::Game::Arabic,
+        std::make_shared<const packs::Lesson>(packs::Lesson{
+            .game = packs::Game::Arabic,
+            .words = {{.text = "أرنب"}, {.text = "إبرة"}, {.text = "آذان"}, {.text = "مستشفى"}}}));
+    for (ui::Label* label : program::open(FormId::Form2).findChildren<ui::Label*>())
+        if (label->isTile())
+            input::click(*label);
+    screens::lessons().choose(packs::Game::Arabic, nullptr);
+    collect("letters a lesson adds");
     for (FormId id : {FormId::Form2, FormId::Form6}) {
         ui::Form& form = program::open(id);
         // The words of the word table, the pictures' names, also those a child only builds.
