@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -23,11 +24,30 @@ int checkPack(const QString& folder)
     return read.faults.empty() ? 0 : 1;
 }
 
+// Whether the command line asks for an answer on standard output rather than a window: help, the
+// version or a pack's check, which a console without a display must be able to give.
+bool answersWithoutWindow(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string_view option = argv[i];
+        if (!option.starts_with('-'))
+            continue;
+        option.remove_prefix(option.starts_with("--") ? 2 : 1);
+        option = option.substr(0, option.find('='));
+        if (option == "help" || option == "h" || option == "help-all" || option == "version" ||
+            option == "v" || option == "check-pack")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     app::useQtEventLoop();
+    if (answersWithoutWindow(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ui::installHooks();
     QApplication::setApplicationName(QStringLiteral("marzun"));

@@ -4,6 +4,7 @@
 #include "screens/screens.h"
 #include "tests/support/input.h"
 #include "tests/support/main.h"
+#include "tests/support/shipped_pack.h"
 #include "ui/form.h"
 #include "ui/voice.h"
 #include "ui/zoom.h"
@@ -212,6 +213,34 @@ private slots:
             QCOMPARE(printed, QString());
             QCOMPARE(errors, QStringList({"marzun: " + error, allowed}));
         }
+    }
+
+    // Help, the version and a pack's check need no display: a console without one answers them.
+    void answersOnAConsoleWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("help") << QStringList{"--help"} << "Usage:";
+        QTest::newRow("version") << QStringList{"-version"} << "marzun ";
+        QTest::newRow("good pack") << QStringList{"--check-pack=" + shippedPack().folder} << "";
+    }
+
+    void answersOnAConsoleWithoutDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, out);
+        QProcess program;
+        QProcessEnvironment console = QProcessEnvironment::systemEnvironment();
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            console.remove(display);
+        console.insert("XDG_RUNTIME_DIR", runtimeDir.path());
+        program.setProcessEnvironment(console);
+        program.start(MARZUN_PROGRAM, arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
     }
 
     // The help names every option and every value each takes.
