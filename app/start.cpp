@@ -32,7 +32,7 @@ void offerPack(const QString& folder, FormId first)
         screens::lessons().choose(*game, *lesson);
     else
         std::fprintf(stderr, "marzun: %s has no lesson for %s\n", qUtf8Printable(folder),
-                     screens::screen(first).option.data());
+                     qUtf8Printable(QString::fromUtf8(screens::screen(first).option)));
 }
 
 } // namespace

@@ -191,6 +191,8 @@ int renderPack(const QString& emojiFile, const QString& listFile, const QString&
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
         return fail(QStringLiteral("cannot read %1").arg(listFile));
     QStringList lines = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return fail(QStringLiteral("%1 is empty").arg(listFile));
     lines.removeFirst(); // the header
     for (const QString& line : lines) {
         const QStringList fields = line.split(u',');

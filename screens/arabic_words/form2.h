@@ -68,9 +68,9 @@ private:
     ui::TextBox Text4{*this, {6120, 2880, 615, 495}, screens::letterBox(4, true)};
     ui::TextBox Text5{*this, {5400, 2880, 615, 495}, screens::letterBox(5, false)};
     ui::TextBox Text6{*this, {4680, 2880, 615, 495}, screens::letterBox(6, false)};
-    // No word takes more than five letters, so Text7 to Text9 are never shown. Choosing a word
-    // hides and empties Text7 with the other boxes, a check reads all three into the word built,
-    // and going back empties them all.
+    // No word of the program's own takes more than five letters, so Text7 to Text9 show only for a
+    // lesson's longer words. Choosing a word hides and empties them with the other boxes, a check
+    // reads all three into the word built, and going back empties them all.
     ui::TextBox Text7{*this, {3960, 2880, 615, 495}, screens::letterBox(7, false)};
     ui::TextBox Text8{*this, {3240, 2880, 615, 495}, screens::letterBox(8, false)};
     ui::TextBox Text9{*this, {2520, 2880, 615, 495}, screens::letterBox(9, false)};

@@ -70,10 +70,11 @@ packs::Rules Form6::lessonRules()
 void Form6::takeLesson()
 {
     const packs::Lesson* lesson = screens::lessons().of(packs::Game::Pictures);
-    table.play(
-        lesson, letterCount, [](std::size_t place) { return pictureWords[place]; }, lessonPictures);
+    // The pictures let go of the last lesson's drawings before the table does.
     for (const PictureWord& row : pictureWords)
         (this->*row.picture).setPicture(nullptr);
+    table.play(
+        lesson, letterCount, [](std::size_t place) { return pictureWords[place]; }, lessonPictures);
     for (const PictureWord& row : table.words())
         (this->*row.picture).setPicture(row.drawing);
     screens::nameWordPictures<Form6>(*this, table.words());

@@ -25,6 +25,9 @@ public:
         , listed_(own.first(listed))
     {
     }
+    // Its rows and spans point into its own vectors.
+    WordTable(const WordTable&) = delete;
+    WordTable& operator=(const WordTable&) = delete;
 
     std::span<const Row> words() const { return words_; }
     std::span<const Row> listed() const { return listed_; }
