@@ -44,10 +44,7 @@ Form2::Form2()
     screens::nameWordPictures<Form2>(*this, words);
     play().setSpellingOrder(letterBoxes());
     connect(&List1, &ui::ListBox::Click, &play(), &ui::Play::restart);
-    connect(&screens::lessons(), &screens::LessonChoice::chosen, this, [this](packs::Game game) {
-        if (game == packs::Game::Arabic)
-            lessonChosen();
-    });
+    screens::followLessons(this, packs::Game::Arabic, [this] { lessonChosen(); });
     takeLesson();
 }
 
@@ -62,7 +59,6 @@ void Form2::takeLesson()
     const packs::Lesson* lesson = screens::lessons().of(packs::Game::Arabic);
     table.play(lesson, letterCount, *this, &Form2::Image20);
     Tiles.play(lesson);
-    boxesAlwaysShown = lesson ? 1 : firstSightBoxes;
 }
 
 // Another lesson brings the screen back to its first sight, with the new words in the list.
@@ -136,7 +132,7 @@ void Form2::List1_Click()
     if (!word)
         return;
     const auto boxes = letterBoxes();
-    for (int letter = boxesAlwaysShown; letter < int(boxes.size()); ++letter)
+    for (int letter = table.alwaysShownBoxes(firstSightBoxes); letter < int(boxes.size()); ++letter)
         boxes[letter]->setVisible(letter < word->boxes);
     for (ui::TextBox* box : boxes)
         box->setText({});

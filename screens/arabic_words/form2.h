@@ -36,10 +36,8 @@ private:
     static constexpr int letterCount = 8;
     // What the handlers look words up in: the table above, or the lesson chosen.
     screens::WordTable<Form2> table{words, listedWords};
-    // With the program's words, the first three boxes are never hidden; a lesson's word shows as
-    // many as it has letters.
+    // With the program's words, the first three boxes are never hidden.
     static constexpr int firstSightBoxes = 3;
-    int boxesAlwaysShown = firstSightBoxes;
 
     void Form_Load();
     void Form_MouseMove();

@@ -39,10 +39,7 @@ Form3::Form3()
     screens::nameWordPictures<Form3>(*this, words);
     play().setSpellingOrder(dropBoxes());
     connect(&List1, &ui::ListBox::Click, &play(), &ui::Play::restart);
-    connect(&screens::lessons(), &screens::LessonChoice::chosen, this, [this](packs::Game game) {
-        if (game == packs::Game::English)
-            lessonChosen();
-    });
+    screens::followLessons(this, packs::Game::English, [this] { lessonChosen(); });
     takeLesson();
 }
 
@@ -60,7 +57,6 @@ void Form3::takeLesson()
 {
     const packs::Lesson* lesson = screens::lessons().of(packs::Game::English);
     table.play(lesson, letterCount, *this, &Form3::Image18);
-    alwaysShownBoxes = lesson ? 1 : firstSightBoxes;
 }
 
 // Another lesson brings the screen back to its first sight, with the new words in the list.
@@ -102,7 +98,7 @@ void Form3::List1_Click()
     if (!word)
         return;
     const auto boxes = dropBoxes();
-    for (int letter = alwaysShownBoxes; letter < int(boxes.size()); ++letter)
+    for (int letter = table.alwaysShownBoxes(firstSightBoxes); letter < int(boxes.size()); ++letter)
         boxes[letter]->setVisible(letter < word->boxes);
     for (ui::TextBox* box : boxes)
         box->setText({});

@@ -48,8 +48,8 @@ private:
     {
         return {&Text1, &Text2, &Text4, &Text5, &Text6, &Text7};
     }
+    // With the program's words, the first three boxes are never hidden.
     static constexpr int firstSightBoxes = 3;
-    int alwaysShownBoxes = firstSightBoxes;
     // The program's word pictures, and with them the lesson's.
     std::array<ui::Image*, 17> pictures();
     std::array<ui::Image*, 18> everyPicture();

@@ -53,10 +53,7 @@ Form6::Form6()
     connect(&Command21, &ui::CommandButton::Click, this, &Form6::Command21_Click);
     connect(&Label11, &ui::Label::MouseMove, this, &Form6::Label11_MouseMove);
     play().setSpellingOrder(letterBoxes());
-    connect(&screens::lessons(), &screens::LessonChoice::chosen, this, [this](packs::Game game) {
-        if (game == packs::Game::Pictures)
-            lessonChosen();
-    });
+    screens::followLessons(this, packs::Game::Pictures, [this] { lessonChosen(); });
     takeLesson();
 }
 

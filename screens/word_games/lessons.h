@@ -29,4 +29,13 @@ private:
 
 LessonChoice& lessons();
 
+// Runs `chosen` in `screen` whenever a lesson, or the program's own words, is chosen for `game`.
+template <class Chosen> void followLessons(QObject* screen, packs::Game game, Chosen chosen)
+{
+    QObject::connect(&lessons(), &LessonChoice::chosen, screen, [game, chosen](packs::Game changed) {
+        if (changed == game)
+            chosen();
+    });
+}
+
 } // namespace screens

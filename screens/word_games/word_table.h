@@ -30,6 +30,9 @@ public:
     WordTable& operator=(const WordTable&) = delete;
 
     std::span<const Row> words() const { return words_; }
+    // The boxes every word shows: the own words' first ones, which are never hidden; a lesson's word
+    // shows as many as it has letters.
+    int alwaysShownBoxes(int ownWords) const { return words_.data() == own_.data() ? ownWords : 1; }
     std::span<const Row> listed() const { return listed_; }
 
     // The lesson's first `most` words, each at most `boxes` letters long; null for the own words.
